@@ -1,0 +1,45 @@
+// Small text helpers that every layer needs.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+/// Without the ASCII white space at both ends.
+std::string_view trim(std::string_view text);
+
+/// Every piece between separators, the empty ones too.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// The number that the whole text is, if it is one and fits.
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+/// The number that the text begins with, after white space and a plus sign, if there is one and it fits.
+template <class Number>
+std::optional<Number> leadingNumber(std::string_view text) {
+    text = trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number value{};
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+/// The lenient reading: no number is 0.
+template <class Number = int>
+Number numberOrZero(std::string_view text) {
+    return leadingNumber<Number>(text).value_or(0);
+}
+
+} // namespace base

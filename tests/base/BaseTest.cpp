@@ -1,0 +1,64 @@
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/MainQueue.h"
+#include "base/Settings.h"
+#include "common/TempDir.h"
+
+#include <gmock/gmock.h>
+
+using namespace base;
+using namespace std::chrono_literals;
+
+TEST(Clock, MovesOnlyByHandAndNeverGoesBack) {
+    int jumps = 0;
+    Clock::Duration reached;
+    {
+        ManualClock clock(100s);
+        const ClockWatcher watcher([&] { ++jumps; });
+        const auto start = Clock::monotonic();
+        clock.advance(1h + 900ms);
+        reached = Clock::monotonic();
+        EXPECT_EQ(reached - start, 1h + 900ms);
+        EXPECT_EQ(Clock::wallSeconds(), 3700.0);
+    }
+    EXPECT_EQ(jumps, 1);
+    EXPECT_GE(Clock::monotonic(), reached);
+}
+
+TEST(MainQueue, RunsInOrderAndLeavesNewPostsForTheNextDrain) {
+    std::string order;
+    MainQueue::post([&] {
+        order += 'a';
+        MainQueue::post([&] { order += 'c'; });
+    });
+    MainQueue::post([&] { order += 'b'; });
+    MainQueue::drain();
+    EXPECT_EQ(order, "ab");
+    MainQueue::drain();
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(Settings, AFileOverridesDefaultsAndItsMistakesNameTheLine) {
+    Settings::load("# mine\n[server]\n tls_port = 7000\r\n");
+    EXPECT_EQ(Settings::number("server.tls_port"), 7000);
+    EXPECT_EQ(Settings::text("server.host"), "localhost");
+
+    for (const char* bad : {"[server]\nhots = x", "[server]\ntls_port = many", "\nnonsense"})
+        EXPECT_THAT([&] { Settings::load(bad); }, testing::ThrowsMessage<SettingsError>(testing::StartsWith("line 2")));
+    Settings::resetToDefaults();
+}
+
+TEST(Files, AnAtomicWriteReplacesTheFileOrReportsFailure) {
+    const test::TempDir dir;
+    EXPECT_TRUE(writeFileAtomically(dir / "f", "old"));
+    EXPECT_TRUE(writeFileAtomically(dir / "f", "new"));
+    EXPECT_EQ(readFile(dir / "f"), "new");
+    EXPECT_FALSE(writeFileAtomically(dir / "missing/f", "x"));
+    EXPECT_EQ(readFile(dir.path()), std::nullopt);
+}
+
+TEST(Files, OutsideTextCannotLeaveTheFolder) {
+    EXPECT_TRUE(isPlainFileName("fb_12.png"));
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "../x"})
+        EXPECT_FALSE(isPlainFileName(name)) << name;
+}
