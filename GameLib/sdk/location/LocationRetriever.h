@@ -1,0 +1,37 @@
+// Gets the position through the location plugin, for the login.
+#pragma once
+
+#include "sdk/location/LocationStruct.h"
+#include "sdk/location/ProtocolGenericListener.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace ulmek {
+
+class ProtocolGeneric;
+
+class LocationRetriever : public ProtocolGenericListener {
+public:
+    static constexpr const char* kPluginName = "LocationRetriever";
+
+    static LocationRetriever* getInstance();
+    static void destruct();
+    ~LocationRetriever() override;
+
+    /// The callback runs on the thread of the plugin's answer. Without the plugin it never does.
+    void getLocation(LocationCallback callback);
+
+    void onActionResult(bool ok, const std::string& latitude, const std::string& longitude) override;
+    void onLocationUpdated(bool ok, const std::string& latitude, const std::string& longitude);
+
+private:
+    LocationRetriever();
+
+    ProtocolGeneric* _plugin = nullptr;
+    std::mutex _mutex;
+    std::vector<LocationCallback> _waiting;
+};
+
+} // namespace ulmek
