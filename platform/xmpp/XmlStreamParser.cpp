@@ -33,6 +33,8 @@ public:
         XML_SetElementHandler(_expat.get(), &call<&XmlTreeBuilder::onStart>, &call<&XmlTreeBuilder::onEnd>);
         XML_SetCharacterDataHandler(_expat.get(), &call<&XmlTreeBuilder::onText>);
         XML_SetStartDoctypeDeclHandler(_expat.get(), &call<&XmlTreeBuilder::onDoctype>);
+        // Otherwise expat may sit on the last piece of a split stanza until more bytes come.
+        XML_SetReparseDeferralEnabled(_expat.get(), XML_FALSE);
         bind("xml", NS_XML);
         bind("", "");
     }
