@@ -1,0 +1,19 @@
+// Joins the cached pieces of a page into one cached file.
+#pragma once
+
+#include "sdk/Singleton.h"
+#include "sdk/web/CacheFiles.h"
+
+namespace ulmek {
+
+class JoinSplittedFile : public CacheFiles, public Singleton<JoinSplittedFile> {
+public:
+    using Done = std::function<void(bool success, const std::string& path)>;
+
+    JoinSplittedFile() : CacheFiles("JoinSplittedFile", "WebPage") {}
+
+    /// `pieces` and `name` are cache keys. `done` runs before this returns.
+    void joinWebPages(const std::vector<std::string>& pieces, const std::string& name, const Done& done) const;
+};
+
+} // namespace ulmek
