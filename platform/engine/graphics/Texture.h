@@ -1,0 +1,83 @@
+// Named pictures for sprites, and the caches of picture files and of sprite-sheet frames.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Picture.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ImagePicture;
+
+/// Pixels to a point, for every texture.
+inline constexpr float kContentScale = 2;
+
+/// A whole picture file, or one frame of a sheet.
+class Texture {
+public:
+    /// In no cache.
+    static std::shared_ptr<Texture> create(const Image& image, std::string name = {});
+    /// Null when the bytes are no picture.
+    static std::shared_ptr<Texture> decode(std::string_view bytes, std::string name = {});
+    Texture(std::shared_ptr<const ImagePicture> picture, std::string name);
+
+    /// In points.
+    Size getSize() const;
+    /// The name that it was first asked for by.
+    const std::string& getName() const { return _name; }
+    PicturePtr getPicture() const;
+
+private:
+    friend class TextureCache;
+
+    std::shared_ptr<const ImagePicture> _picture;
+    std::string _name;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture that is dropped from a cache lives on in the sprites that show it.
+class TextureCache {
+public:
+    /// Of an asset's name or a full path. Null when it is missing or no picture; the next call looks again.
+    TexturePtr load(std::string_view file);
+    /// Reads the file again, also for the sprites that show it. False when it can't be loaded.
+    bool reload(std::string_view file);
+    void remove(std::string_view file);
+    void removeUnused();
+    void removeAll();
+
+private:
+    /// By full path.
+    std::map<std::string, TexturePtr> _textures;
+};
+
+class SpriteFrameCache {
+public:
+    /// Adds the frames of a property list such as "Cards.plist". Its picture is only decoded when a frame is drawn.
+    bool addSheet(std::string_view file);
+    /// Null when no loaded sheet has the frame.
+    TexturePtr find(std::string_view name) const;
+    void removeAll();
+
+private:
+    std::map<std::string, TexturePtr, std::less<>> _frames;
+    /// Every sheet read so far, by full path, so that adding it again after removeAll() reads and decodes nothing.
+    std::map<std::string, std::vector<TexturePtr>> _sheets;
+};
+
+TextureCache& textures();
+SpriteFrameCache& spriteFrames();
+
+/// The frame of that name, else the file. Null when there is neither.
+TexturePtr findTexture(std::string_view name);
+/// The asset names, not the full paths, that findTexture() has failed on.
+std::set<std::string>& missingPictures();
+
+} // namespace engine
