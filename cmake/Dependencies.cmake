@@ -8,5 +8,7 @@ find_package(CURL REQUIRED)
 find_package(EXPAT REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
+set(Python3_ROOT_DIR /usr) # The packaged one first: a version manager's shim would slow every build.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,1 @@
+"""The palette, and the shapes and figures that the pictures are made of."""

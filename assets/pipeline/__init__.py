@@ -1,0 +1,1 @@
+"""Turns the catalogue into files. Knows nothing of what the pictures show."""
