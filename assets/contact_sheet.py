@@ -11,7 +11,7 @@ from drawing.svg import document, rect, text, viewport
 from pipeline.outputs import rendered
 from pipeline.sheets import shelve
 
-PAGE_WIDTH = 1900
+PAGE_WIDTH = 1500
 CAPTION_HEIGHT = 28
 CAPTION_SIZE = 12
 LETTER_WIDTH = 5.8
@@ -38,6 +38,7 @@ def main():
     parser.add_argument("--zoom", type=float, default=1, help="pixels per point")
     arguments = parser.parse_args()
     pictures = [picture for picture in catalogue.PICTURES if re.search(arguments.pattern, picture.path)]
+    pictures.sort(key=lambda picture: -picture.height)
     if not pictures:
         sys.exit("no picture matches")
     rendered(arguments.output.name, contact_sheet(pictures, arguments.zoom)).make(arguments.output)

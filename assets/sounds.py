@@ -5,7 +5,8 @@ from pipeline.outputs import synthesised
 
 def struck(pitch, length, at=0.0, volume=1.0, wave="sine"):
     """A note that starts at once and dies away."""
-    return f"synth {length} {wave} {pitch} fade t 0.002 fade l 0 {length} {length - 0.003:.3f} vol {volume} pad {at:.3f}"
+    return (f"synth {length} {wave} {pitch} fade t 0.002 fade l 0 {length} {length - 0.003:.3f} "
+            f"vol {volume} pad {at:.3f}")
 
 
 def bell(pitch, length, at=0.0):

@@ -17,9 +17,10 @@ def suit_row(colour, size, step):
 def title():
     hand = [cards.face(value, suit) for value, suit in
             ((9, cards.CLUBS), (10, cards.DIAMONDS), (11, cards.SPADES), (12, cards.HEARTS), (13, cards.SPADES))]
-    spread = "".join(place(place(cards.fan([card], 0), y=-130), turn=11 * (index - 2)) for index, card in enumerate(hand))
     flourish = both_sides(line("M48 0H140", GOLD.base, 1.6) + glyph(glyphs.DIAMOND, GOLD.base, 146, 0, 8, 90))
-    return (place(spread, 180, 178, 0.73) + lettering("VEXLO", 180, 92, 84, edge=NIGHT.dark, letter_spacing=2)
+    backing = rect(72, 63, 216, 50, NIGHT.dark, 6)  # keeps the cards from showing between the letters
+    return (place(cards.fan(hand, 11, lift=130), 180, 178, 0.73) + backing
+            + lettering("VEXLO", 180, 92, 84, edge=NIGHT.dark, letter_spacing=2)
             + place(flourish + suit_row(IVORY.base, 13, 21), 180, 141))
 
 

@@ -109,7 +109,7 @@ def back():
             + inset(WIDTH, HEIGHT, 7, "none", CORNER + 3, **outline(GOLD.base, 1)) + _centred(rosette))
 
 
-def fan(cards, spread):
-    """Cards turned `spread` degrees apart about the origin, which is the middle of their bottom edge."""
-    return "".join(place(place(card, -WIDTH / 2, -HEIGHT), turn=spread * (index - (len(cards) - 1) / 2))
+def fan(cards, spread, lift=0):
+    """Cards turned `spread` degrees apart about the origin, which lies `lift` below their bottom edge."""
+    return "".join(place(place(card, -WIDTH / 2, -HEIGHT - lift), turn=spread * (index - (len(cards) - 1) / 2))
                    for index, card in enumerate(cards))

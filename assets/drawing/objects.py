@@ -16,7 +16,8 @@ def lit(tone):
 def chip(tone):
     """A gaming chip seen from above."""
     return (circle(0, 2, 47, BLACK, fill_opacity=0.3) + circle(0, 0, 46, tone.base, **outline(tone.dark, 2.5))
-            + around(rect(-7.5, -45, 15, 12, IVORY.light, 2), 8) + circle(0, 0, 28, lit(tone), **outline(IVORY.light, 3))
+            + around(rect(-7.5, -45, 15, 12, IVORY.light, 2), 8)
+            + circle(0, 0, 28, lit(tone), **outline(IVORY.light, 3))
             + glyph(glyphs.SPADE, IVORY.light, size=32))
 
 
@@ -36,7 +37,7 @@ def chip_stacks(left, middle, right):
 
 
 def medal(tone, face):
-    ribbons = both_sides(path("M6 10L26 4L38 42L24 38L17 50Z", RED.base, **outline(RED.dark, 1.5)))
+    ribbons = both_sides(path("M6 10L26 4L37 40L24 36L17 48Z", RED.base, **outline(RED.dark, 1.5)))
     return (ribbons + place(path(star_outline(16, 39, 34), lit(tone), **outline(tone.dark, 2)), y=-9)
             + circle(0, -9, 27, tone.light, **outline(tone.dark, 1.5)) + text(face, 0, 5.5, 41, WOOD.base, TITLE_FONT))
 

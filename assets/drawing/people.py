@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from drawing import cards
 from drawing.objects import lit
 from drawing.palette import BLACK_HAIR, FAIR_SKIN, GOLD, INK, IVORY, RED, TAN_SKIN, TEAL, WHITE, WOOD, Tone
-from drawing.svg import both_sides, circle, ellipse, line, outline, outward, path, place, rect
+from drawing.svg import both_sides, circle, clipped, ellipse, line, outline, outward, path, place, rect
 
 
 @dataclass(frozen=True)
@@ -77,7 +77,8 @@ LASHES = both_sides(line("M4.4-5.6Q8-9.4 11.6-5.8L13-6.8", INK, 1.1))
 def head(skin, hair, extras=""):
     eye = (ellipse(8, -5, 3.6, 2.9, WHITE) + circle(7.8, -5, 2.3, WOOD.dark) + circle(8.5, -5.9, 0.7, WHITE)
            + line("M4.2-11Q8-13.2 12.4-10.8", WOOD.dark, 1.4) + circle(12, 4, 3.8, RED.light, fill_opacity=0.2))
-    smile = path("M-6.4 9.4Q0 11 6.4 9.4Q0 18.6-6.4 9.4Z", RED.dark) + path("M-5 10.1Q0 11.3 5 10.1Q0 14.4-5 10.1Z", WHITE)
+    smile = (path("M-6.4 9.4Q0 11 6.4 9.4Q0 18.6-6.4 9.4Z", RED.dark)
+             + path("M-5 10.1Q0 11.3 5 10.1Q0 14.4-5 10.1Z", WHITE))
     return (both_sides(ellipse(19.4, -2, 3.2, 5, skin.base))
             + path("M-19-12C-19-36 19-36 19-12V-2C19 13 9 21 0 21C-9 21-19 13-19-2Z", lit(skin)) + both_sides(eye)
             + line("M-2.4 3.4Q0 5.4 2.4 3.4", skin.dark, 1.3) + smile + hair.over + extras)
@@ -99,15 +100,15 @@ def presenter():
     skin, dress, hair = TAN_SKIN, TEAL, flowing(BLACK_HAIR)
     body = path("M-10 26C-20 29-28 30-29 42L-21 66Q-17 78-19 86L-24 108H24L19 86Q17 78 21 66L29 42C28 30 20 29 10 26Z",
                 lit(dress))
-    drape = (path("M13 26L26 31Q14 76-22 98L-18 72Q4 58 13 26Z", lit(RED))
-             + line("M26 31Q14 76-22 98M13 26Q4 58-18 72", GOLD.base, 1.8))
-    resting_arm = line("M-27 50L-34 74L-21 90", skin.base, 9) + line("M-24 37L-29 55", dress.base, 12)
-    raised_arm = line("M27 50L32 77L40 62", skin.base, 9) + line("M24 37L28 55", dress.base, 12)
+    drape = clipped(path("M15 22L30 30Q14 78-26 101L-24 75Q4 60 15 22Z", lit(RED), **outline(GOLD.base, 1.8)), body)
+    arms = line("M-27 50L-34 74L-17 90M27 50L32 77L40 62", skin.base, 9)
+    sleeves = both_sides(path("M17 29Q29 30 31 41L35 55L22 59Z", dress.base) + line("M34.6 55L23 58.6", GOLD.base, 1.6))
     bangles = line("M32.5 66L40.5 70.5M31.3 68.6L39.3 73", GOLD.base, 1.5)
     hand = [cards.face(value, suit) for value, suit in ((13, cards.CLUBS), (12, cards.HEARTS), (1, cards.SPADES))]
-    held = place(cards.fan(hand, 20), 40, 61, 0.23) + ellipse(40.5, 61, 5.4, 5, skin.light) + line("M39 60L40 55", skin.light, 3.2)
+    held = (place(cards.fan(hand, 20), 41, 61, 0.23) + ellipse(40.5, 61, 5.4, 5, skin.base)
+            + line("M39 60L41 54", skin.base, 3.4))
     necklace = line("M-8 27Q0 38 8 27", GOLD.base, 1.1) + circle(0, 33.4, 1.7, GOLD.base)
-    return place(hair.behind + resting_arm + body + _neck(skin) + necklace + drape + raised_arm + bangles + held
+    return place(hair.behind + arms + sleeves + body + _neck(skin) + necklace + drape + bangles + held
                  + head(skin, hair, LASHES + EARRINGS), 40, 39)
 
 
@@ -119,4 +120,5 @@ def pointing_hand(pressing=False):
     cuff = rect(31, 100, 52, 16, lit(IVORY), 4, **outline(WOOD.base, 3))
     if not pressing:
         return hand + creases + cuff
-    return circle(30, 17, 15, GOLD.light, fill_opacity=0.5, **outline(GOLD.base, 3)) + place(hand + creases + cuff, 3, 9, 0.9)
+    ripple = circle(30, 17, 15, GOLD.light, fill_opacity=0.5, **outline(GOLD.base, 3))
+    return ripple + place(hand + creases + cuff, 3, 9, 0.9)

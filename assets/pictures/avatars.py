@@ -3,7 +3,7 @@
 from drawing import glyphs, people
 from drawing.objects import lit
 from drawing.palette import (AMBER, BLACK_HAIR, BLUE, BROWN_HAIR, BROWN_SKIN, FAIR_SKIN, GOLD, GREEN, GREY_HAIR, INDIGO,
-                             IVORY, NIGHT, PLUM, RED, STONE, TAN_SKIN, TEAL, WHITE)
+                             IVORY, NIGHT, PLUM, RED, STONE, TAN_SKIN, TEAL, WHITE, WOOD)
 from drawing.people import EARRINGS, GLASSES, LASHES, portrait
 from drawing.widgets import disc, figure, flat, layers, ring, sign
 from pipeline.picture import Folder
@@ -15,7 +15,8 @@ add = PICTURES.add
 AVATAR_SIZE = (112, 112)
 add("avtar_1.png", *AVATAR_SIZE, figure(portrait(BLUE, IVORY, TAN_SKIN, people.cropped(BLACK_HAIR))))
 add("avtar_2.png", *AVATAR_SIZE, figure(portrait(GOLD, RED, TAN_SKIN, people.flowing(BLACK_HAIR), LASHES + EARRINGS)))
-add("avtar_3.png", *AVATAR_SIZE, figure(portrait(TEAL, INDIGO, TAN_SKIN, people.turban(AMBER), people.beard(BLACK_HAIR))))
+add("avtar_3.png", *AVATAR_SIZE,
+    figure(portrait(TEAL, INDIGO, TAN_SKIN, people.turban(AMBER), people.beard(BLACK_HAIR))))
 add("avtar_4.png", *AVATAR_SIZE, figure(portrait(PLUM, TEAL, FAIR_SKIN, people.bobbed(BROWN_HAIR), LASHES + GLASSES)))
 add("avtar_5.png", *AVATAR_SIZE, figure(portrait(AMBER, GREEN, BROWN_SKIN, people.curly(BLACK_HAIR))))
 add("avtar_6.png", *AVATAR_SIZE, figure(portrait(GREEN, GOLD, BROWN_SKIN, people.bun(BLACK_HAIR), LASHES + EARRINGS)))
@@ -36,6 +37,6 @@ add("white_circle.png", 66, 66, ring(WHITE, 4))
 # The avatar hides all but the outer twentieth of a seat's ring.
 add("vexlo_mainplayer_timer.png", 96, 96, disc(NIGHT.base, IVORY.base, 6))
 add("vexlo_otherplayer_timer.png", 88, 88, disc(NIGHT.base, IVORY.base, 6))
-add("timer.png", 96, 96, layers(disc(AMBER.light, fill_opacity=0.22), ring(AMBER.base, 9)))
+add("timer.png", 96, 96, layers(disc(NIGHT.dark, fill_opacity=0.35), ring(WOOD.dark, 12), ring(AMBER.base, 10)))
 add("player_gl.png", 128, 128, ring(GOLD.base, 7), DIALOGS)
 add("player_gl_black.png", 136, 136, disc(NIGHT.dark, NIGHT.light, 3), DIALOGS)

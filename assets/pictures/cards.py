@@ -6,7 +6,7 @@ from pipeline.picture import Folder
 from pipeline.sheets import CARDS
 
 PICTURES = Folder("GamePlayItem_Textures", CARDS)
-CARD_SIZE = (78, 108)  # 1.35 times the width must fit a hand's slot of 104
+CARD_SIZE = (77, 107)  # 1.35 times the width must fit a hand's slot of 104
 
 
 def add_card(name, drawing):

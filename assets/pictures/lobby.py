@@ -31,7 +31,7 @@ def friends_tile(pressed):
 
 
 add("vexlo_mainscreen_bg.png", 640, 960, brand.patterned_cloth)
-add("vexlo_mainscreen_glowbg.png", 160, 136, glow(GOLD.light, 0.1))
+add("vexlo_mainscreen_glowbg.png", 480, 408, glow(GOLD.light, 0.1))
 add("vexlo_mainscreen_title.png", 360, 150, fitted(brand.title(), brand.TITLE_WIDTH, brand.TITLE_HEIGHT))
 add("vexlo_mainscreen_rateus.png", 76, 104, layers(within(round_button(NIGHT), 6, 14, 6, 26),
                                                    figure(objects.GOLD_STAR, 0.52, y=0.435),
@@ -70,7 +70,7 @@ add("vexlo_mainscreen_settingpressed.png", 96, 96, padded(round_button(NIGHT, gl
 add("vexlo_fblogin.png", 96, 96, padded(round_button(BLUE, glyphs.ADD_PERSON), 4))
 add("vexlo_fblogin_pressed.png", 96, 96, padded(round_button(BLUE, glyphs.ADD_PERSON, pressed=True), 4))
 add("gifts.png", 64, 64, layers(round_button(NIGHT), figure(objects.GIFT, 0.58, y=0.48)))
-add("count_circle.png", 26, 26, disc(lit(RED), WHITE, 1.5))
+add("count_circle.png", 23, 23, disc(lit(RED), WHITE, 1.5))
 add("zirn_freechips1.png", 92, 84, layers(within(plate(NIGHT, 16, GOLD.base), top=4, bottom=4),
                                           figure(objects.GOLD_CHIPS, 0.5, 0.42, 0.37),
                                           sign(glyphs.PLAY, WHITE, 0.22, 0.78, 0.33)))

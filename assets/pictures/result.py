@@ -5,7 +5,7 @@ from drawing.glyphs import glyph
 from drawing.objects import GILT, lit
 from drawing.palette import BLUE, FELT, GOLD, GREEN, IVORY, NIGHT, RED, TEAL
 from drawing.svg import both_sides, outline, path, place
-from drawing.widgets import button, disc, fitted, flat, lettering, panel, plate, rule, within
+from drawing.widgets import button, disc, fitted, flat, lettering, panel, rule, within
 from pipeline.picture import Folder
 
 PICTURES = Folder("Result")
@@ -29,9 +29,9 @@ add("Vexlo_result_player_blue.png", 72, 72, disc(BLUE.dark, IVORY.base, 4))
 add("Vexlo_result_player_red.png", 72, 72, disc(RED.dark, IVORY.base, 4))
 
 add("vexlo_result_bg.png", 120, 120, within(panel(NIGHT), bottom=10))  # the other team's plate overlaps the margin
-add("Vexlo_result_blue_head.png", 48, 48, plate(BLUE, 8, BLUE.dark))
-add("Vexlo_result_red_head.png", 48, 48, plate(RED, 8, RED.dark))
-add("Vexlo_result_rounds_head.png", 48, 48, plate(FELT, 8, FELT.dark))
+add("Vexlo_result_blue_head.png", 48, 48, flat(BLUE.base, 8, edge=BLUE.light))
+add("Vexlo_result_red_head.png", 48, 48, flat(RED.base, 8, edge=RED.light))
+add("Vexlo_result_rounds_head.png", 48, 48, flat(FELT.base, 8, edge=FELT.light))
 add("Vexlo_result_blue_bg.png", 48, 48, flat(BLUE.dark, 6))
 add("Vexlo_result_red_bg.png", 48, 48, flat(RED.dark, 6))
 add("Vexlo_result_white_bg.png", 24, 24, flat(IVORY.light))  # also tinted and scaled, as the countdown's bar

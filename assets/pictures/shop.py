@@ -2,7 +2,7 @@
 
 from drawing import glyphs, objects
 from drawing.objects import lit
-from drawing.palette import AMBER, BRONZE, GOLD, GREEN, INDIGO, IVORY, NIGHT, RED, STONE
+from drawing.palette import AMBER, BRONZE, FELT, GOLD, INDIGO, IVORY, NIGHT, RED, STONE
 from drawing.svg import outline, path
 from drawing.widgets import bar, button, caption, figure, layers, lettering, panel, plate, round_button, within
 from pipeline.picture import Folder
@@ -16,15 +16,16 @@ def pennant(w, h):
 
 
 def bonus_banner(w, h):
-    return layers(panel(RED), figure(objects.GOLD_CHIPS, 0.66, 0.11), figure(objects.GOLD_CHIPS, 0.66, 0.89),
-                  caption("on every purchase", 26, IVORY.light, y=0.76))(w, h) + lettering("100% BONUS", w / 2, 0.38 * h, 50)
+    backing = layers(panel(RED), figure(objects.GOLD_CHIPS, 0.66, 0.11), figure(objects.GOLD_CHIPS, 0.66, 0.89),
+                     caption("on every purchase", 26, IVORY.light, y=0.76))
+    return backing(w, h) + lettering("100% BONUS", w / 2, 0.38 * h, 50)
 
 
 add("Shop_icon.png", 90, 90, figure(objects.SHOP))
 add("vexlo_shop_bottombg.png", 60, 120, bar(INDIGO))
 add("vexlo_shop_skubg.png", 96, 96, within(plate(INDIGO, 18), top=5, bottom=5))
 add("vexlo_shop_coin.png", 88, 88, figure(objects.MIXED_CHIPS))
-add("vexlo_shop_price.png", 160, 88, button(GREEN))
+add("vexlo_shop_price.png", 160, 88, button(FELT))
 add("vexlo_shop_freebtn.png", 160, 72, button(AMBER))
 add("MostPopular_Tag.png", 260, 56, pennant)
 add("100%_Bonus_Banner.png", 576, 120, bonus_banner)

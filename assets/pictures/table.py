@@ -77,10 +77,11 @@ def pot_tab(w, h):
 
 
 def broom(swing):
-    dust = "".join(glyph(glyphs.SPARKLE, GOLD.light, -swing * 0.9 + x, y, size)
+    dust = "".join(glyph(glyphs.SPARKLE, GOLD.light, -swing * 0.55 + x, y, size)
                    for x, y, size in ((-27, 12, 8), (26, 6, 10), (-20, -4, 5), (32, 18, 5)))
     return figure(circle(0, 0, 50, outward((BLACK, 0.55), (BLACK, 0.4), (BLACK, 0)))
-                  + place(place(objects.BROOM, y=34, scale=0.7), 0, -47, turn=swing) + dust + lettering("ZIRN!", 0, 35, 21))
+                  + place(place(objects.BROOM, y=34, scale=0.7), 0, -47, turn=swing) + dust
+                  + lettering("ZIRN!", 0, 35, 21))
 
 
 def team_plaque(tone):
@@ -118,10 +119,11 @@ add("vexlo_score_red.png", 48, 39, plate(RED, 11, GOLD.base))
 add("vexlo_bid_value.png", 60, 60, plate(NIGHT, 14, GOLD.base))
 for value in range(1, 14):  # not 14: a face-down pile has that value, and must get no badge
     add(f"HouseValue{value}_iphone.png", 26, 26, value_badge(value))
-add("house_breakable.png", 26, 26, layers(disc(IVORY.light, WOOD.base, 1.5), sign(glyphs.HOUSE, WOOD.base, 0.62, y=0.48)))
+add("house_breakable.png", 26, 26,
+    layers(disc(IVORY.light, WOOD.base, 1.5), sign(glyphs.HOUSE, WOOD.base, 0.62, y=0.48)))
 add("house_cemented.png", 26, 26, layers(flat(INK, 5, edge=GOLD.base), sign(glyphs.LOCK, GOLD.light, 0.66)))
 for frame, swing in enumerate(BROOM_SWINGS, 1):
-    add(f"Anim_broom{frame}_iphone.png", 280, 280, broom(swing))
+    add(f"Anim_broom{frame}_iphone.png", 250, 250, broom(swing))
 
 # Chips
 add("chips_1.png", 44, 44, figure(objects.chip(RED)))

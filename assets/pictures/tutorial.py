@@ -26,7 +26,7 @@ def how_to(title, lines, example):
 def sum_of(*terms):
     """Cards, given as (value, suit), and the signs between them."""
     step = 66
-    drawings = [text(term, 0, 14, 44, GOLD.light) if isinstance(term, str)
+    drawings = [text(term, 0, 11, 36, GOLD.light) if isinstance(term, str)
                 else place(cards.face(*term), -cards.WIDTH / 2, -cards.HEIGHT / 2) for term in terms]
     return "".join(place(drawing, step * (index - (len(terms) - 1) / 2)) for index, drawing in enumerate(drawings))
 
@@ -60,7 +60,8 @@ add("MoveAnim_pressed_iphone.png", 150, 44, labelled_button(BLUE, "How to move",
 add("EarnAnim_iphone.png", 150, 44, labelled_button(BLUE, "How to earn", 21))
 add("EarnAnim_pressed_iphone.png", 150, 44, labelled_button(BLUE, "How to earn", 21, pressed=True))
 add("How_to_bid_iphone.jpg", 440, 480, how_to(
-    "How to bid", ["Choose a card higher than 8", "from your hand and tap BID.", "Your first move must use that value."],
+    "How to bid",
+    ["Choose a card higher than 8", "from your hand and tap BID.", "Your first move must use that value."],
     sum_of((9, cards.SPADES), "or", (11, cards.HEARTS), "or", (13, cards.CLUBS))))
 add("How_to_move_iphone.jpg", 440, 480, how_to(
     "How to move", ["Drag a card onto cards on the floor", "to build a house worth 9 to 13,", "then tap the tick."],

@@ -57,12 +57,7 @@ def written(path, content):
 
 
 def linked(path, source):
-    def make(target):
-        if not source.exists():
-            raise BuildError(f"{source} is missing: install the packages of tools/packages.txt")
-        target.symlink_to(source)
-
-    return Output(path, str(source), make)
+    return Output(path, str(source), lambda target: target.symlink_to(source))
 
 
 def _make(folder, output):

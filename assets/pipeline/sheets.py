@@ -39,7 +39,8 @@ def _sheet(name, pictures):
     pictures = sorted(pictures, key=lambda picture: -picture.height)
     sizes = [picture.pixels for picture in pictures]
     side = math.sqrt(sum(width * height for width, height in sizes))
-    layouts = [shelve(sizes, side * stretch, PADDING) for stretch in (0.8, 0.9, 1.0, 1.1, 1.2, 1.3)]
+    least = max(width for width, _ in sizes) + 2 * PADDING
+    layouts = [shelve(sizes, max(side * stretch, least), PADDING) for stretch in (0.8, 0.9, 1.0, 1.1, 1.2, 1.3)]
     corners, width, height = min(layouts, key=lambda layout: layout[1] * layout[2])
 
     body = "".join(picture.placed_at(*corner) for picture, corner in zip(pictures, corners))
