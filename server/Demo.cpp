@@ -1,5 +1,7 @@
 #include "server/Demo.h"
 
+#include "server/web/Site.h"
+
 #include <algorithm>
 #include <array>
 
@@ -39,7 +41,7 @@ std::string SocialAccount::accessToken() const {
 }
 
 std::string SocialAccount::picturePath() const {
-    return fmt::format("/pictures/avtar_{}.png", avatar);
+    return site::avatarPath(avatar);
 }
 
 std::span<const SocialAccount> socialAccounts() {

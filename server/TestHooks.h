@@ -34,6 +34,7 @@ struct Outgoing : Traffic {
 };
 
 /// Players are bare JIDs. Works whichever way the server runs, and lasts through stop() and start().
+/// What needs the running game throws std::logic_error while the server is stopped.
 /// Filters and rewriters run on the server's thread and must not call these hooks.
 class TestHooks {
 public:
@@ -99,6 +100,12 @@ public:
     void push(const std::string& player, const std::string& queryNamespace, const std::string& childrenXml);
 
 private:
+    /// Runs `work` on the server's thread, with the server's state or with the running game.
+    template <class Work>
+    auto withState(Work work) const;
+    template <class Work>
+    auto withGame(Work work) const;
+
     LocalServer& _server;
 };
 

@@ -1,0 +1,45 @@
+// The running server but for its web site: hands each stanza to the service or the table that it is for.
+#pragma once
+
+#include "server/table/Lobby.h"
+
+namespace server {
+
+/// For one thread.
+class Game final : private Clients::Listener {
+public:
+    Game(const Options& options, const std::filesystem::path& identity, std::string webAddress, Wiretap& wiretap,
+         Shuffler& shuffler);
+
+    /// Handles everything that is ready or due, and returns whether anything was.
+    bool poll();
+    /// Sleeps until something is, and handles it.
+    void wait();
+
+    Context& context() { return _context; }
+    Lobby& lobby() { return _lobby; }
+
+private:
+    using Handler = std::function<void(const Request&)>;
+
+    bool mayLogIn(const buzz::Jid& player, const std::string& password) override;
+    void onStanza(const std::string& player, const buzz::XmlElement& stanza) override;
+    void onAvailable(const std::string& player) override;
+    void onOffline(const std::string& player) override;
+
+    void addHandlers();
+    void onRequest(const Request& request);
+
+    Wiretap& _wiretap;
+    const Domains _domains;
+    Scheduler _scheduler;
+    Database _database;
+    Accounts _accounts;
+    Clients _clients;
+    Context _context;
+    Lobby _lobby;
+    /// By the namespace of the request.
+    std::map<std::string_view, Handler> _handlers;
+};
+
+} // namespace server

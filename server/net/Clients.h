@@ -1,0 +1,73 @@
+// The clients' XMPP streams: header, login, and stanzas to and from players.
+#pragma once
+
+#include "server/net/Transport.h"
+#include "server/net/Wiretap.h"
+#include "server/wire/Xml.h"
+#include "xmpp/Jid.h"
+#include "xmpp/XmlStreamParser.h"
+
+namespace server {
+
+class Clients final : private Transport::Receiver {
+public:
+    class Listener {
+    public:
+        virtual bool mayLogIn(const buzz::Jid& player, const std::string& password) = 0;
+        virtual void onStanza(const std::string& player, const buzz::XmlElement& stanza) = 0;
+        /// The client's first presence: it is now ready for pushes.
+        virtual void onAvailable(const std::string& player) = 0;
+        /// Never called from inside a send.
+        virtual void onOffline(const std::string& player) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    Clients(Listener& listener, Scheduler& scheduler, Wiretap& wiretap, const std::filesystem::path& identity,
+            int tlsPort, int plainPort);
+
+    Transport& transport() { return _transport; }
+    bool isOnline(const std::string& player) const { return _online.contains(player); }
+    std::vector<std::string> players() const;
+
+    // What goes to a player who isn't online is lost.
+    void push(const std::string& player, const std::string& from, const Xml& query);
+    void reply(const Request& request, const Xml& query);
+    void reply(const Request& request) { reply(request, query(request.ns())); }
+    void refuse(const Request& request, const Refusal& refusal);
+    void send(const std::string& player, std::string_view kind, std::string xml);
+    /// Past the wiretap's filters.
+    void write(const Traffic& stanza);
+
+    void cut(const std::string& player);
+
+private:
+    struct Stream {
+        buzz::XmlStreamParser parser;
+        std::string domain;
+        bool headerSent = false;
+        /// Empty until the login has succeeded.
+        std::string player;
+        bool available = false;
+    };
+
+    void onBytes(ConnectionId connection, std::string_view bytes) override;
+    void onClosed(ConnectionId connection) override;
+
+    void sendHeader(ConnectionId connection);
+    void logIn(ConnectionId connection, const buzz::XmlElement& login);
+    void receive(Stream& stream, const buzz::XmlElement& stanza);
+    void fail(ConnectionId connection, std::string_view condition, std::string_view text);
+    void close(ConnectionId connection, const std::string& lastWords);
+
+    Listener& _listener;
+    Scheduler& _scheduler;
+    Wiretap& _wiretap;
+    Transport _transport;
+    std::map<ConnectionId, Stream> _streams;
+    std::map<std::string, ConnectionId> _online;
+    std::int64_t _pushCount = 0;
+};
+
+} // namespace server

@@ -1,0 +1,212 @@
+#include "server/net/Transport.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/ssl.hpp>
+#include <asio/write.hpp>
+#include <fcntl.h>
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+using asio::ip::tcp;
+using Completion = std::function<void(const asio::error_code&, std::size_t)>;
+
+constexpr std::size_t kReadBytes = 16 << 10;
+/// A client that lets this much pile up has stopped reading.
+constexpr std::size_t kMaxUnsentBytes = 16 << 20;
+
+/// The game starts other programs, a browser for one, and they must not keep the ports.
+void closeOnExec(int descriptor) {
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
+tcp::acceptor listenOn(asio::io_context& io, int port) {
+    try {
+        tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)});
+        closeOnExec(acceptor.native_handle());
+        return acceptor;
+    } catch (const asio::system_error& error) {
+        throw std::runtime_error(fmt::format("Can't listen on port {}: {}", port, error.code().message()));
+    }
+}
+
+} // namespace
+
+struct Transport::Sockets {
+    Sockets(Receiver& receiver, int tlsPort, int plainPort)
+        : receiver(receiver), secure(listenOn(io, tlsPort)), plain(listenOn(io, plainPort)) {}
+
+    void accept(tcp::acceptor& acceptor);
+    std::shared_ptr<Connection> find(ConnectionId id) const {
+        const auto found = connections.find(id);
+        return found == connections.end() ? nullptr : found->second;
+    }
+
+    Receiver& receiver;
+    asio::ssl::context tls{asio::ssl::context::tls_server};
+    asio::io_context io;
+    tcp::acceptor secure;
+    tcp::acceptor plain;
+    std::map<ConnectionId, std::shared_ptr<Connection>> connections;
+    ConnectionId lastId = 0;
+};
+
+/// Its pending operations keep it alive. A read is always pending, and its failure is the connection's one end.
+class Transport::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Sockets& sockets, ConnectionId id, tcp::socket socket)
+        : _sockets(sockets), _id(id), _socket(std::move(socket)) {
+        asio::error_code ignored;
+        _socket.set_option(tcp::no_delay(true), ignored);
+        closeOnExec(_socket.native_handle());
+    }
+
+    void start(bool useTls) {
+        if (!useTls)
+            return read();
+        _tls.emplace(_socket, _sockets.tls);
+        _tls->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](asio::error_code error) {
+            error ? self->end() : self->read();
+        });
+    }
+
+    void send(std::string_view bytes) {
+        _unsent += bytes;
+        if (_unsent.size() > kMaxUnsentBytes)
+            return closeSocket();
+        write();
+    }
+
+    void close() {
+        _dismissed = true;
+        write();
+    }
+
+    void cut() {
+        _dismissed = true;
+        closeSocket();
+    }
+
+private:
+    void read() {
+        const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
+            if (error)
+                return self->end();
+            if (!self->_dismissed)
+                self->_sockets.receiver.onBytes(self->_id, {self->_input.data(), size});
+            self->read();
+        };
+        if (_tls)
+            _tls->async_read_some(asio::buffer(_input), done);
+        else
+            _socket.async_read_some(asio::buffer(_input), done);
+    }
+
+    void write() {
+        if (!_sending.empty())
+            return;
+        if (_unsent.empty()) {
+            // Closing with input unread would reset the connection, and the client could lose our last words.
+            asio::error_code ignored;
+            if (_dismissed)
+                _socket.shutdown(tcp::socket::shutdown_send, ignored);
+            return;
+        }
+        _sending.swap(_unsent);
+        const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+            self->_sending.clear();
+            error ? self->closeSocket() : self->write();
+        };
+        if (_tls)
+            asio::async_write(*_tls, asio::buffer(_sending), done);
+        else
+            asio::async_write(_socket, asio::buffer(_sending), done);
+    }
+
+    void closeSocket() {
+        asio::error_code ignored;
+        _socket.close(ignored);
+    }
+
+    void end() {
+        closeSocket();
+        _sockets.connections.erase(_id);
+        if (!_dismissed)
+            _sockets.receiver.onClosed(_id);
+    }
+
+    Sockets& _sockets;
+    const ConnectionId _id;
+    tcp::socket _socket;
+    std::optional<asio::ssl::stream<tcp::socket&>> _tls;
+    std::array<char, kReadBytes> _input;
+    std::string _unsent;
+    std::string _sending;
+    /// The receiver has finished with it and hears no more.
+    bool _dismissed = false;
+};
+
+void Transport::Sockets::accept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](const asio::error_code& error, tcp::socket socket) {
+        if (!error) {
+            const auto connection = std::make_shared<Connection>(*this, ++lastId, std::move(socket));
+            connections.emplace(lastId, connection);
+            connection->start(&acceptor == &secure);
+        }
+        accept(acceptor);
+    });
+}
+
+Transport::Transport(Receiver& receiver, const std::filesystem::path& identity, int tlsPort, int plainPort)
+    : _sockets(std::make_unique<Sockets>(receiver, tlsPort, plainPort)) {
+    SSL_CTX_set_min_proto_version(_sockets->tls.native_handle(), TLS1_2_VERSION);
+    _sockets->tls.use_certificate_file(identity, asio::ssl::context::pem);
+    _sockets->tls.use_private_key_file(identity, asio::ssl::context::pem);
+    _sockets->accept(_sockets->secure);
+    _sockets->accept(_sockets->plain);
+}
+
+Transport::~Transport() = default;
+
+int Transport::tlsPort() const {
+    return _sockets->secure.local_endpoint().port();
+}
+
+int Transport::plainPort() const {
+    return _sockets->plain.local_endpoint().port();
+}
+
+void Transport::send(ConnectionId connection, std::string_view bytes) {
+    if (const auto open = _sockets->find(connection))
+        open->send(bytes);
+}
+
+void Transport::close(ConnectionId connection) {
+    if (const auto open = _sockets->find(connection))
+        open->close();
+}
+
+void Transport::cut(ConnectionId connection) {
+    if (const auto open = _sockets->find(connection))
+        open->cut();
+}
+
+bool Transport::poll() {
+    return _sockets->io.poll() > 0;
+}
+
+void Transport::wait(std::optional<Duration> limit) {
+    if (limit)
+        _sockets->io.run_one_for(*limit);
+    else
+        _sockets->io.run_one();
+}
+
+void Transport::post(std::function<void()> action) {
+    asio::post(_sockets->io, std::move(action));
+}
+
+} // namespace server
