@@ -62,9 +62,11 @@ void setPluginResultHandler(const std::string& name, PluginResultHandler handler
     Handlers::instance().set(name, std::move(handler));
 }
 
-void deliverPluginResult(const std::string& name, const PluginResult& result) {
-    if (const PluginResultHandler handler = Handlers::instance().find(name))
+bool deliverPluginResult(const std::string& name, const PluginResult& result) {
+    const PluginResultHandler handler = Handlers::instance().find(name);
+    if (handler)
         handler(result);
+    return handler != nullptr;
 }
 
 } // namespace java

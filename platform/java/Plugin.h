@@ -41,7 +41,7 @@ using PluginResultHandler = std::function<void(const PluginResult&)>;
 void setPluginResultHandler(const std::string& name, PluginResultHandler handler);
 
 /// Called by the plugin's side, from any thread. The handler runs at once on that thread, and posts to the main
-/// thread itself if it must. Without a handler the result is dropped.
-void deliverPluginResult(const std::string& name, const PluginResult& result);
+/// thread itself if it must. Without a handler the result is dropped, and this returns false.
+bool deliverPluginResult(const std::string& name, const PluginResult& result);
 
 } // namespace java

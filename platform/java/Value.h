@@ -9,8 +9,8 @@
 namespace java {
 
 using StringList = std::vector<std::string>;          ///< A String[].
-using StringMap = std::map<std::string, std::string>; ///< A JSONObject of texts.
-using StringMapList = std::vector<StringMap>;         ///< A JSONObject[].
+using StringMap = std::map<std::string, std::string>; ///< A JSONObject or a Hashtable, of texts.
+using StringMapList = std::vector<StringMap>;         ///< An array of those.
 
 /// Texts are UTF-8. The first alternative is "nothing".
 using Value = std::variant<std::monostate, bool, int, float, std::string, StringList, StringMap, StringMapList>;

@@ -29,9 +29,10 @@ public:
 private:
     LocationRetriever();
 
-    ProtocolGeneric* _plugin = nullptr;
+
     std::mutex _mutex;
     std::vector<LocationCallback> _waiting;
+    std::unique_ptr<ProtocolGeneric> _plugin; ///< Last, so that it stops reporting before the rest goes.
 };
 
 } // namespace ulmek

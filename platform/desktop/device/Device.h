@@ -28,15 +28,15 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    /// Sends what a phone reports by itself after launch: the safe area, the attribution and that the network is up,
-    /// which starts the login. Call it once the application has launched.
+    /// Sends what a phone reports by itself after launch: the safe area and the attribution. Call it once the
+    /// application has launched.
     void reportLaunch();
 
     void setNetworkAvailable(bool available);
     void setInForeground(bool inForeground) { _inForeground = inForeground; }
-    void setSafeArea(int top, int bottom, int left, int right);
+    static void setSafeArea(int top, int bottom, int left, int right);
     /// As if the link had opened the app.
-    void openDeepLink(const std::string& url);
+    static void openDeepLink(const std::string& url);
 
     /// For tests: record the calls, or replace an answer.
     java::MethodTable& methods() { return *_methods; }
@@ -46,6 +46,7 @@ private:
     void defineFormats();
     void defineLateAnswers();
     void defineHostRequests();
+    void defineLoggedRequests();
 
     Host _host;
     std::shared_ptr<java::MethodTable> _methods = std::make_shared<java::MethodTable>();
