@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace base {
 
 /// Without the ASCII white space at both ends.
 std::string_view trim(std::string_view text);
+
+/// Changes ASCII letters only, whatever the locale.
+std::string toLower(std::string_view text);
 
 /// Every piece between separators, the empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);

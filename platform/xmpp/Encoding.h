@@ -16,5 +16,7 @@ std::string decodeBase64Lenient(std::string_view text);
 
 /// Form encoding: letters, digits and - _ . ! ~ * ' ( ) stay, a blank becomes "+", any other byte "%XX".
 std::string UrlEncodeString(std::string_view text);
+/// The reverse. A "%" that two hexadecimal digits don't follow stays.
+std::string UrlDecodeString(std::string_view text);
 
 } // namespace talk_base

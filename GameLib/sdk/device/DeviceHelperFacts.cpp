@@ -1,8 +1,10 @@
 #include "sdk/device/DeviceHelper.h"
 
+#include "engine/host/Language.h"
 #include "sdk/device/GameHooks.h"
 #include "sdk/device/HelperJni.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace ulmek {
@@ -135,6 +137,12 @@ std::string DeviceHelper::getCurrencyInShortFormat(long long amount) const {
 
 std::string DeviceHelper::getCurrencyInShortFormat(const std::string& amount) const {
     return getCurrencyInShortFormat(clampedNumber(amount));
+}
+
+std::string DeviceHelper::getLocaleLanguage() const {
+    static constexpr std::array kByLanguage = {"ENGLISH", "CHINESE", "FRENCH", "ITALIAN", "GERMAN", "SPANISH", "DUTCH", "RUSSIAN", "KOREAN", "JAPANESE", "HUNGARIAN", "PORTUGUESE", "ARABIC", "NORWEGIAN", "POLISH", "TURKISH", "UKRAINIAN", "ROMANIAN", "BULGARIAN"};
+    const auto index = static_cast<std::size_t>(engine::currentLanguage());
+    return kByLanguage[index < kByLanguage.size() ? index : 0];
 }
 
 bool DeviceHelper::isAppOnForeground() const {

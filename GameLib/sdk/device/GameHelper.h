@@ -36,6 +36,7 @@ public:
     static void printCrashlyticsLog(const std::string& text);
     static void playVibration();
     static void getLocation();
+    /// Saves the next frame as a PNG. A relative name lies under the writable path.
     static void captureScreenshot(std::function<void(bool ok, const std::string& path)> callback,
                                   const std::string& fileName);
 
@@ -46,7 +47,6 @@ private:
     GameHelper() = default;
 
     std::deque<std::string> _messages;
-    bool _timerRunning = false;
     /// Whether the front of the queue is the message on screen. It isn't once the background has emptied the queue.
     bool _frontIsShowing = false;
 };

@@ -1,0 +1,148 @@
+#include "sdk/device/GameHelper.h"
+
+#include "base/Files.h"
+#include "base/MainQueue.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/host/Offscreen.h"
+#include "engine/host/View.h"
+#include "java/Java.h"
+#include "sdk/device/GameHooks.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+using java::kAppActivity;
+
+constexpr float kMessageSeconds = 3.0f;
+constexpr std::string_view kMessageTimer = "topMessage";
+
+std::string formatChips(std::string_view method, long long amount) {
+    engine::debugLog("Android getChipsInShortFormat");
+    auto text = java::callStaticFor<std::string>(
+        {java::kNumberFormatter, method, "(Ljava/lang/String;)Ljava/lang/String;"}, {std::to_string(amount)}, "0");
+    GameHelper::replace(text, "US", "");
+    return text;
+}
+
+/// The bytes of the character that a text begins with: 1 when it is cut short or isn't UTF-8.
+std::size_t firstCharacterSize(std::string_view text) {
+    constexpr std::size_t kLongest = 4;
+    const auto leadingOnes = [](char byte) -> std::size_t { return std::countl_one(static_cast<unsigned char>(byte)); };
+    const std::size_t size = leadingOnes(text.front());
+    if (size < 2 || size > kLongest || size > text.size())
+        return 1;
+    return std::ranges::all_of(text.substr(1, size - 1), [&](char byte) { return leadingOnes(byte) == 1; }) ? size : 1;
+}
+
+std::string_view firstCharacters(std::string_view text, int count) {
+    std::size_t size = 0;
+    for (; count > 0 && size < text.size(); --count)
+        size += firstCharacterSize(text.substr(size));
+    return text.substr(0, size);
+}
+
+} // namespace
+
+GameHelper* GameHelper::getInstance() {
+    static GameHelper instance;
+    return &instance;
+}
+
+std::string GameHelper::getChipsInFormat(long long amount) {
+    return formatChips("formatNumber", amount);
+}
+
+std::string GameHelper::getChipsInShortFormat(long long amount) {
+    return formatChips("getNumInLakhOrCrore", amount);
+}
+
+bool GameHelper::replace(std::string& text, std::string_view search, std::string_view replacement) {
+    const std::size_t at = text.find(search);
+    if (at == std::string::npos)
+        return false;
+    text.replace(at, search.size(), replacement);
+    return true;
+}
+
+std::string GameHelper::getTrimmedStringWithRange(std::string_view text, int length) {
+    constexpr int kDots = 2;
+    if (firstCharacters(text, length).size() == text.size())
+        return std::string(text);
+    const int dots = std::clamp(length, 0, kDots);
+    return std::string(firstCharacters(text, length - dots)).append(static_cast<std::size_t>(dots), '.');
+}
+
+bool GameHelper::isDeepLinkUrl(std::string_view text) {
+    return text.find("intent://") != std::string_view::npos || text.find("ulmekvexlo://") != std::string_view::npos;
+}
+
+bool GameHelper::checkIfStringEmptyOrWithOnlyWhiteSpace(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+void GameHelper::showMessageNotification(const std::string& text) {
+    if (text.empty())
+        return;
+    if (const auto isInBackground = ulmek::appHooks().isInBackground; isInBackground && isInBackground()) {
+        _messages.clear();
+        _frontIsShowing = false;
+        return;
+    }
+    _messages.push_back(text);
+    scheduleUpdateMessage();
+}
+
+void GameHelper::scheduleUpdateMessage() {
+    if (_messages.empty() || engine::scheduler().isScheduled(this, kMessageTimer))
+        return;
+    _frontIsShowing = true;
+    java::callStatic({kAppActivity, "showTopAnimatedNotificationWithMessage", "(Ljava/lang/String;)V"}, {_messages.front()});
+    engine::scheduler().schedule(this, kMessageTimer, kMessageSeconds, [this](float elapsed) { scheduleUpdateMessage(elapsed); });
+}
+
+void GameHelper::scheduleUpdateMessage(float) {
+    if (_frontIsShowing)
+        _messages.pop_front();
+    _frontIsShowing = false;
+    engine::scheduler().unschedule(this, kMessageTimer);
+    scheduleUpdateMessage();
+}
+
+void GameHelper::ShowActionBarNotification(const std::string& title, bool flag, const std::string& text,
+                                           const std::string& picturePath) {
+    java::callStatic({kAppActivity, "generateNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V"},
+                     {title, text, picturePath, flag});
+}
+
+void GameHelper::WriteEmailTo(const std::string& to, const std::string& subject, const std::string& body) {
+    java::callStatic({kAppActivity, "WriteEmailTo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+                     {to, subject, body});
+}
+
+void GameHelper::printCrashlyticsLog(const std::string& text) {
+    // The Java method takes no argument, so the text stops at the door.
+    java::callStatic({kAppActivity, "printCrashlyticsLog", "()Ljava/lang/String;"}, {text});
+}
+
+void GameHelper::playVibration() {
+    java::callStatic({java::kSoundUtil, "vibrate", "()V"});
+}
+
+void GameHelper::getLocation() {
+    java::callStatic({kAppActivity, "getLocation", "()V"});
+}
+
+void GameHelper::captureScreenshot(std::function<void(bool ok, const std::string& path)> callback,
+                                   const std::string& fileName) {
+    base::MainQueue::post([callback = std::move(callback), fileName] {
+        const std::string path = std::filesystem::path(base::writablePath()) / fileName;
+        const engine::Size size = engine::visibleSize();
+        engine::Offscreen screen(static_cast<int>(size.width), static_cast<int>(size.height));
+        const bool ok = screen.capture().saveToFile(path);
+        if (callback)
+            callback(ok, path);
+    });
+}

@@ -1,0 +1,5 @@
+package com.ulmek.DeviceHelper;
+
+public class NetworkChangedReceiver {
+    public static native void reachabilityCallback(boolean reachable);
+}
