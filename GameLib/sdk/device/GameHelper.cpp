@@ -6,7 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/host/Offscreen.h"
 #include "engine/host/View.h"
-#include "java/Java.h"
+#include "sdk/device/AppJni.h"
 #include "sdk/device/GameHooks.h"
 
 #include <algorithm>
@@ -14,15 +14,12 @@
 
 namespace {
 
-using java::kAppActivity;
-
 constexpr float kMessageSeconds = 3.0f;
 constexpr std::string_view kMessageTimer = "topMessage";
 
-std::string formatChips(std::string_view method, long long amount) {
+std::string formatChips(std::string (*format)(const std::string&), long long amount) {
     engine::debugLog("Android getChipsInShortFormat");
-    auto text = java::callStaticFor<std::string>(
-        {java::kNumberFormatter, method, "(Ljava/lang/String;)Ljava/lang/String;"}, {std::to_string(amount)}, "0");
+    std::string text = format(std::to_string(amount));
     GameHelper::replace(text, "US", "");
     return text;
 }
@@ -52,11 +49,11 @@ GameHelper* GameHelper::getInstance() {
 }
 
 std::string GameHelper::getChipsInFormat(long long amount) {
-    return formatChips("formatNumber", amount);
+    return formatChips(ulmek::getNoFormaterFor, amount);
 }
 
 std::string GameHelper::getChipsInShortFormat(long long amount) {
-    return formatChips("getNumInLakhOrCrore", amount);
+    return formatChips(ulmek::getNoFormaterForLorC, amount);
 }
 
 bool GameHelper::replace(std::string& text, std::string_view search, std::string_view replacement) {
@@ -99,8 +96,9 @@ void GameHelper::scheduleUpdateMessage() {
     if (_messages.empty() || engine::scheduler().isScheduled(this, kMessageTimer))
         return;
     _frontIsShowing = true;
-    java::callStatic({kAppActivity, "showTopAnimatedNotificationWithMessage", "(Ljava/lang/String;)V"}, {_messages.front()});
-    engine::scheduler().schedule(this, kMessageTimer, kMessageSeconds, [this](float elapsed) { scheduleUpdateMessage(elapsed); });
+    ulmek::showTopAnimatedNotificationWithMessageJNI(_messages.front());
+    engine::scheduler().schedule(this, kMessageTimer, kMessageSeconds,
+                                 [this](float elapsed) { scheduleUpdateMessage(elapsed); });
 }
 
 void GameHelper::scheduleUpdateMessage(float) {
@@ -113,26 +111,23 @@ void GameHelper::scheduleUpdateMessage(float) {
 
 void GameHelper::ShowActionBarNotification(const std::string& title, bool flag, const std::string& text,
                                            const std::string& picturePath) {
-    java::callStatic({kAppActivity, "generateNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V"},
-                     {title, text, picturePath, flag});
+    ulmek::ShowActionBarNotificationJNI(title, text, picturePath, flag);
 }
 
 void GameHelper::WriteEmailTo(const std::string& to, const std::string& subject, const std::string& body) {
-    java::callStatic({kAppActivity, "WriteEmailTo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
-                     {to, subject, body});
+    ulmek::WriteEmailToJNI(to, subject, body);
 }
 
 void GameHelper::printCrashlyticsLog(const std::string& text) {
-    // The Java method takes no argument, so the text stops at the door.
-    java::callStatic({kAppActivity, "printCrashlyticsLog", "()Ljava/lang/String;"}, {text});
+    ulmek::printCrashlyticsLogJNI(text);
 }
 
 void GameHelper::playVibration() {
-    java::callStatic({java::kSoundUtil, "vibrate", "()V"});
+    ulmek::Vibrate();
 }
 
 void GameHelper::getLocation() {
-    java::callStatic({kAppActivity, "getLocation", "()V"});
+    ulmek::getDeviceLocationJNI();
 }
 
 void GameHelper::captureScreenshot(std::function<void(bool ok, const std::string& path)> callback,

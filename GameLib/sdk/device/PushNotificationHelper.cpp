@@ -1,14 +1,10 @@
 #include "sdk/device/PushNotificationHelper.h"
 
-#include "java/Java.h"
+#include "sdk/device/AppJni.h"
 #include "sdk/device/GameHooks.h"
 
 namespace ulmek {
 namespace {
-
-void getPushToken_JNI() {
-    java::callStatic({java::kPushHelper, "getPushToken", "()V"});
-}
 
 void sendToServer(const std::string& token) {
     if (const auto setPushToken = sessionHooks().setPushToken)

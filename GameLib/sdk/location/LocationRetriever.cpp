@@ -7,19 +7,7 @@ namespace {
 
 constexpr const char* kTag = "LocationRetriever";
 
-std::unique_ptr<LocationRetriever> instance;
-
 } // namespace
-
-LocationRetriever* LocationRetriever::getInstance() {
-    if (!instance)
-        instance.reset(new LocationRetriever); // The constructor is private.
-    return instance.get();
-}
-
-void LocationRetriever::destruct() {
-    instance.reset();
-}
 
 LocationRetriever::LocationRetriever() : _plugin(plugin::load<ProtocolGeneric>(kPluginName)) {
     plugin::logLoad(kTag, kPluginName, _plugin != nullptr);

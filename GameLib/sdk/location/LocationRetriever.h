@@ -1,6 +1,7 @@
 // Gets the position through the location plugin, for the login.
 #pragma once
 
+#include "sdk/Singleton.h"
 #include "sdk/location/LocationStruct.h"
 #include "sdk/location/ProtocolGenericListener.h"
 
@@ -12,12 +13,13 @@ namespace ulmek {
 
 class ProtocolGeneric;
 
-class LocationRetriever : public ProtocolGenericListener {
+class LocationRetriever : public Singleton<LocationRetriever>, public ProtocolGenericListener {
 public:
     static constexpr const char* kPluginName = "LocationRetriever";
 
-    static LocationRetriever* getInstance();
-    static void destruct();
+    static void destruct() { resetInstance(); }
+
+    LocationRetriever();
     ~LocationRetriever() override;
 
     /// The callback runs on the thread of the plugin's answer. Without the plugin it never does.
@@ -27,9 +29,6 @@ public:
     void onLocationUpdated(bool ok, const std::string& latitude, const std::string& longitude);
 
 private:
-    LocationRetriever();
-
-
     std::mutex _mutex;
     std::vector<LocationCallback> _waiting;
     std::unique_ptr<ProtocolGeneric> _plugin; ///< Last, so that it stops reporting before the rest goes.

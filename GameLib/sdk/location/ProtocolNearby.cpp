@@ -10,6 +10,18 @@ namespace {
 constexpr const char* kTag = "ProtocolNearby";
 constexpr const char* kNearbyEvent = "nearby";
 
+enum class NearbyEvent {
+    SubscribeResult,
+    ConnectSuccess,
+    ConnectDenied,
+    PublishSuccess,
+    SubscribeSuccess,
+    StopPublishSuccess,
+    StopSubscribeSuccess,
+    StopConnectionSuccess,
+    PublisherLost,
+};
+
 /// By NearbyEvent.
 constexpr std::array kNativeMethods = {
     "nativeOnSubscribeResult",      "nativeOnNearbyConnectSuccess",  "nativeOnNearbyConnectDenied",
@@ -24,7 +36,8 @@ void logEntry(NearbyEvent event, const void* plugin, const std::string& name) {
     Log* log = Log::getInstance();
 
     if (isConnection)
-        log->writeLog(Log::LOG_DEBUG, kTag, "%s(), Get plugin ptr : %p, strClassName: %s", method, plugin, name.c_str());
+        log->writeLog(Log::LOG_DEBUG, kTag, "%s(), Get plugin ptr : %p, strClassName: %s", method, plugin,
+                      name.c_str());
     else
         log->writeLog(Log::LOG_DEBUG, kTag, "%s(), Get plugin ptr : %p", method, plugin);
 
@@ -34,7 +47,7 @@ void logEntry(NearbyEvent event, const void* plugin, const std::string& name) {
         log->writeLog(Log::LOG_DEBUG, kTag, "%s(), Get plugin name : %s", method, name.c_str());
 }
 
-void deliver(const std::string& className, NearbyEvent event, java::Arguments texts) {
+void deliver(const std::string& className, NearbyEvent event, java::Arguments texts = {}) {
     if (!java::deliverPluginResult(className, {kNearbyEvent, static_cast<int>(event), std::move(texts)}))
         logEntry(event, nullptr, className);
 }
@@ -83,8 +96,32 @@ void onNearbyPublisherLost(const std::string& className, const std::string& firs
     deliver(className, NearbyEvent::PublisherLost, {first, second, third});
 }
 
-void onNearbyEvent(const std::string& className, NearbyEvent event) {
-    deliver(className, event, {});
+void onNearbyConnectSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::ConnectSuccess);
+}
+
+void onNearbyConnectDenied(const std::string& className) {
+    deliver(className, NearbyEvent::ConnectDenied);
+}
+
+void onNearbyPublishSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::PublishSuccess);
+}
+
+void onNearbySubscribeSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::SubscribeSuccess);
+}
+
+void onNearbyStopPublishSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::StopPublishSuccess);
+}
+
+void onNearbyStopSubscribeSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::StopSubscribeSuccess);
+}
+
+void onNearbyStopConnectionSuccess(const std::string& className) {
+    deliver(className, NearbyEvent::StopConnectionSuccess);
 }
 
 } // namespace ulmek

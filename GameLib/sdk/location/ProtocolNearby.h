@@ -7,18 +7,6 @@
 
 namespace ulmek {
 
-enum class NearbyEvent {
-    SubscribeResult,
-    ConnectSuccess,
-    ConnectDenied,
-    PublishSuccess,
-    SubscribeSuccess,
-    StopPublishSuccess,
-    StopSubscribeSuccess,
-    StopConnectionSuccess,
-    PublisherLost,
-};
-
 /// Called on the thread that delivers the event. The Java side gives the three texts their meaning.
 class ProtocolNearbyListener {
 public:
@@ -54,7 +42,12 @@ void onNearbySubscribeResult(const std::string& className, const std::string& fi
                              const std::string& third);
 void onNearbyPublisherLost(const std::string& className, const std::string& first, const std::string& second,
                            const std::string& third);
-/// For the events that carry no texts.
-void onNearbyEvent(const std::string& className, NearbyEvent event);
+void onNearbyConnectSuccess(const std::string& className);
+void onNearbyConnectDenied(const std::string& className);
+void onNearbyPublishSuccess(const std::string& className);
+void onNearbySubscribeSuccess(const std::string& className);
+void onNearbyStopPublishSuccess(const std::string& className);
+void onNearbyStopSubscribeSuccess(const std::string& className);
+void onNearbyStopConnectionSuccess(const std::string& className);
 
 } // namespace ulmek

@@ -6,7 +6,6 @@
 #include "sdk/plugin/PluginKinds.h"
 
 using java::jni::toText;
-using ulmek::NearbyEvent;
 
 namespace {
 
@@ -21,52 +20,73 @@ std::string pluginName(JNIEnv* env, jstring className) {
 extern "C" {
 
 /// Any result of any plugin. sdk/plugin/Vocabulary.h lists the events and their values.
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_PluginResults_nativeOnResult(JNIEnv* env, jclass, jstring className, jstring event, jint code, jobjectArray values) {
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_PluginResults_nativeOnResult(JNIEnv* env, jclass, jstring className,
+                                                                                jstring event, jint code,
+                                                                                jobjectArray values) {
     java::deliverPluginResult(pluginName(env, className), {toText(env, event), code, java::jni::toValues(env, values)});
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_PluginResults_nativeOnUlmekAdsResult(JNIEnv* env, jclass, jstring className, jint adType, jint code, jstring unitId, jstring message) {
-    plugin::onUlmekAdsResultFromJava(pluginName(env, className), adType, code, toText(env, unitId), toText(env, message));
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_PluginResults_nativeOnUlmekAdsResult(JNIEnv* env, jclass,
+                                                                                        jstring className, jint adType,
+                                                                                        jint code, jstring unitId,
+                                                                                        jstring message) {
+    plugin::onUlmekAdsResultFromJava(pluginName(env, className), adType, code, toText(env, unitId),
+                                     toText(env, message));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_LocationRetriever_nativeOnLocationUpdated(JNIEnv* env, jclass, jstring className, jboolean ok, jstring latitude, jstring longitude) {
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_LocationRetriever_nativeOnLocationUpdated(
+    JNIEnv* env, jclass, jstring className, jboolean ok, jstring latitude, jstring longitude) {
     ulmek::onPluginLocationUpdated(pluginName(env, className), ok, toText(env, latitude), toText(env, longitude));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnSubscribeResult(JNIEnv* env, jclass, jstring className, jstring first, jstring second, jstring third) {
-    ulmek::onNearbySubscribeResult(pluginName(env, className), toText(env, first), toText(env, second), toText(env, third));
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnSubscribeResult(JNIEnv* env, jclass,
+                                                                                         jstring className,
+                                                                                         jstring first, jstring second,
+                                                                                         jstring third) {
+    ulmek::onNearbySubscribeResult(pluginName(env, className), toText(env, first), toText(env, second),
+                                   toText(env, third));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnPublisherLost(JNIEnv* env, jclass, jstring className, jstring first, jstring second, jstring third) {
-    ulmek::onNearbyPublisherLost(pluginName(env, className), toText(env, first), toText(env, second), toText(env, third));
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnPublisherLost(JNIEnv* env, jclass,
+                                                                                       jstring className, jstring first,
+                                                                                       jstring second, jstring third) {
+    ulmek::onNearbyPublisherLost(pluginName(env, className), toText(env, first), toText(env, second),
+                                 toText(env, third));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnNearbyConnectSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::ConnectSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnNearbyConnectSuccess(JNIEnv* env, jclass,
+                                                                                              jstring className) {
+    ulmek::onNearbyConnectSuccess(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnNearbyConnectDenied(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::ConnectDenied);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnNearbyConnectDenied(JNIEnv* env, jclass,
+                                                                                             jstring className) {
+    ulmek::onNearbyConnectDenied(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnPublishSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::PublishSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnPublishSuccess(JNIEnv* env, jclass,
+                                                                                        jstring className) {
+    ulmek::onNearbyPublishSuccess(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnSubcribeSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::SubscribeSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnSubcribeSuccess(JNIEnv* env, jclass,
+                                                                                         jstring className) {
+    ulmek::onNearbySubscribeSuccess(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopPublishSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::StopPublishSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopPublishSuccess(JNIEnv* env, jclass,
+                                                                                            jstring className) {
+    ulmek::onNearbyStopPublishSuccess(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopSubscribeSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::StopSubscribeSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopSubscribeSuccess(JNIEnv* env, jclass,
+                                                                                              jstring className) {
+    ulmek::onNearbyStopSubscribeSuccess(pluginName(env, className));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopConnectionSuccess(JNIEnv* env, jclass, jstring className) {
-    ulmek::onNearbyEvent(pluginName(env, className), NearbyEvent::StopConnectionSuccess);
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_plugin_NearbyManager_nativeOnStopConnectionSuccess(JNIEnv* env, jclass,
+                                                                                               jstring className) {
+    ulmek::onNearbyStopConnectionSuccess(pluginName(env, className));
 }
 
 } // extern "C"
