@@ -4,6 +4,8 @@
 #include "sdk/Singleton.h"
 #include "sdk/ads/RewardedVideoNetwork.h"
 
+#include <set>
+
 enum RewardedVideoSource { RV_SOURCE_NONE = 0, RV_SOURCE_IRONSOURCE = 2, RV_SOURCE_ADMOB = 3 };
 
 /// Until a source is set, nothing is loaded or shown.
@@ -35,10 +37,8 @@ public:
     void onRewardedAdsRewarded(const std::string& message) override;
 
 private:
-    ulmek::RewardedVideoNetwork* network() const;
-
     RewardedVideoSource _source = RV_SOURCE_NONE;
-    std::vector<RewardedVideoSource> _sourcesListenedTo;
+    std::set<RewardedVideoSource> _sourcesListenedTo;
     std::string _userId;
     std::string _placement;
     bool _opened = false;

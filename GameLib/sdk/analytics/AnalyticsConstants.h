@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace ulmek {
 
@@ -69,6 +70,9 @@ inline constexpr std::array kGeneralParamNames{
 
 /// Where the events of our own tracker go.
 std::string ownAnalyticsEndpoint();
+
+/// One URL-encoded parameter of a query, with the "&" before it unless it is the first.
+std::string addParam(std::string_view name, std::string_view value, bool first = false);
 
 } // namespace analytics
 } // namespace ulmek

@@ -5,6 +5,7 @@
 #include "sdk/analytics/GeneralParams.h"
 #include "sdk/analytics/InstallTracker.h"
 #include "sdk/storage/IniReader.h"
+#include "xmpp/Signal.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ struct AnalyticsParameter;
 namespace ulmek {
 
 /// Main thread only, unless an operation says otherwise. The session controller must exist first.
-class AnalyticsHandler : public Singleton<AnalyticsHandler> {
+class AnalyticsHandler : public sigslot::has_slots<>, public Singleton<AnalyticsHandler> {
 public:
     using Params = plugin::StringMap;
 
@@ -34,7 +35,7 @@ public:
     void setUserLevel(const std::string& level);
     void setSessionStartTime();
 
-    /// These two may be called on any thread.
+    /// These two may be called on any thread. A notice goes out from the main queue.
     void onPushTokenReceived(const std::string& token);
     void notifyServer(InstallTracker::RequestType type, const std::string& referral);
 
@@ -48,7 +49,6 @@ public:
     static std::string buildRequest(const std::string& name, const Params& params);
 
 private:
-    void listenToSession();
     void fillGeneralParams();
     Params getKeyValMapForTracker(const analytics::Tracker& tracker) const;
 

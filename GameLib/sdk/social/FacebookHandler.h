@@ -1,6 +1,7 @@
 // The bridge to the social network: login, app requests, friends and events. Main thread only.
 #pragma once
 
+#include "java/Value.h"
 #include "sdk/Singleton.h"
 #include "sdk/plugin/PluginListeners.h"
 #include "sdk/social/FriendPager.h"
@@ -83,6 +84,10 @@ private:
 
     /// Logs an error when there is none.
     bool hasPlugin() const;
+    void call(const char* method, const java::Arguments& arguments = {}) const;
+    /// A call whose result goes to `callback`, which waits in `slot`.
+    template <class Callback>
+    void request(Callback& slot, Callback callback, const char* method, const java::Arguments& arguments = {});
     void onLoginEnded(const std::string& message);
 
     bool loginCancelled = false;

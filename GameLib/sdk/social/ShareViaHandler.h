@@ -50,8 +50,8 @@ private:
 
     /// Loads the plugin if it isn't there yet, and tells whether it is now.
     bool initShare();
-    bool beginShare(const char* operation, const char* missingPluginText);
-    void shareWithImage(const char* method, std::vector<std::string> texts, const std::string& imageName);
+    bool beginShare(const char* calledText, const char* missingPluginText);
+    void shareWithImage(const char* method, const std::vector<std::string>& texts, const std::string& imageName);
     /// Other apps can only read a picture that was copied to external storage.
     static void getExternalStorageImagePath(const std::string& imageName, const ImageCompletion& completion);
 

@@ -5,6 +5,8 @@
 #include "sdk/Singleton.h"
 #include "sdk/plugin/PluginListeners.h"
 
+#include <mutex>
+
 struct ProductInfoStruct;
 
 namespace ulmek {
@@ -37,8 +39,8 @@ public:
     /// The store never confirms this.
     void ConsumeProduct(const std::string& purchaseJson, const std::string& signature);
 
-    void AddInAppListener(InAppPurchaseListener* listener) { _listeners.add(listener); }
-    void RemoveInAppListener(InAppPurchaseListener* listener) { _listeners.remove(listener); }
+    void AddInAppListener(InAppPurchaseListener* listener);
+    void RemoveInAppListener(InAppPurchaseListener* listener);
 
     void SignalProductConsumed(const std::string& text) const;
     void SignalProductConsumeError(const std::string& text) const;
@@ -48,7 +50,11 @@ public:
 
 private:
     void loadHelper(const plugin::StringMap& developerInfo);
+    template <class Operation, class... Arguments>
+    void notify(Operation operation, const Arguments&... arguments) const;
 
+    /// The list changes on the main thread while the store may answer on its own.
+    mutable std::recursive_mutex _listenersMutex;
     base::ListenerList<InAppPurchaseListener> _listeners;
     std::unique_ptr<plugin::StorePlugin> _plugin;
 };

@@ -21,6 +21,9 @@ protected:
     CacheFiles(const char* logTag, const char* noun) : logTag(logTag), _noun(noun) {}
     ~CacheFiles() = default;
 
+    /// Replaces a file in one step. It doesn't wait for the disk: that would stall a frame, and all this is a cache.
+    static bool replaceFile(const std::string& name, std::string_view content);
+
     const char* const logTag;
 
 private:

@@ -62,6 +62,7 @@ private:
     };
 
     std::string recordsPath() const { return getBaseFilePath() + recordsFileName; }
+    void saveRecords(const std::string& text) const;
 
     const Wording _wording;
     const std::string recordsFileName;

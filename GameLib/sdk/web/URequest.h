@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ulmek {
@@ -13,6 +14,14 @@ namespace ulmek {
 using Bytes = std::vector<unsigned char>;
 /// A body is never changed, so responses and caches share one copy.
 using SharedBytes = std::shared_ptr<const Bytes>;
+
+inline SharedBytes toBytes(std::string_view text) {
+    return std::make_shared<const Bytes>(text.begin(), text.end());
+}
+
+inline std::string_view asText(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 struct UResponse;
 

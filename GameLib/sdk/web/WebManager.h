@@ -42,6 +42,7 @@ private:
     void downloadWebPage(URequest request);
     void onTransferEnded(UResponse& response);
     void executeCallbacks(const UResponse& response, const std::vector<int>& ids);
+    std::vector<int> findRequests(const std::function<bool(const URequest&)>& matches) const;
 
     double totalDownloaded = 0;
     std::map<int, URequest> runningRequests;
