@@ -55,8 +55,6 @@ public:
     static bool settleAll();
 
 private:
-    void post(std::chrono::milliseconds delay, Message message);
-
     std::unique_ptr<PhysicalSocketServer> _ownSocketServer;
     PhysicalSocketServer* _socketServer;
     std::shared_ptr<MessageQueue> _queue;
