@@ -29,6 +29,8 @@ public:
 
     Transport& transport() { return _transport; }
     bool isOnline(const std::string& player) const { return _online.contains(player); }
+    /// Another one after each login; 0 while the player is offline.
+    ConnectionId connectionOf(const std::string& player) const { return isOnline(player) ? _online.at(player) : 0; }
     std::vector<std::string> players() const;
 
     // What goes to a player who isn't online is lost.

@@ -70,6 +70,8 @@ private:
         std::string player;
         const Computer* computer = nullptr;
         bool away = false;
+        /// The one that the last snapshot went out on.
+        ConnectionId connection = 0;
         /// Exists for a moment after each snapshot.
         std::optional<std::vector<Xml>> heldPushes;
         Timer holdTimer;
@@ -98,6 +100,8 @@ private:
     void take(Seat& free, const std::string& player, const Computer* computer);
     void vacate(Seat& seat);
     void seatComputers();
+    /// After a new login the client's copy of the table is stale, and no push may be applied to it.
+    bool isWatching(const Seat& seat) const;
     bool isReady(const Seat& seat) const;
     void startWhenReady();
     void sendSnapshot(Seat& to);

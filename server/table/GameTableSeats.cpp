@@ -83,11 +83,15 @@ void GameTable::vacate(Seat& seat) {
     seat.player.clear();
     seat.computer = nullptr;
     seat.away = false;
+    seat.connection = 0;
+}
+
+bool GameTable::isWatching(const Seat& seat) const {
+    return seat.connection != 0 && seat.connection == _context.clients.connectionOf(seat.player);
 }
 
 bool GameTable::isReady(const Seat& seat) const {
-    return seat.computer || (seat.isTaken() && !seat.away && _context.clients.isOnline(seat.player) &&
-                             accountOf(seat).chips >= _stake.worstLoss());
+    return seat.computer || (isWatching(seat) && !seat.away && accountOf(seat).chips >= _stake.worstLoss());
 }
 
 void GameTable::startWhenReady() {
@@ -139,6 +143,7 @@ void GameTable::sendSnapshot(Seat& to) {
     if (!to.isPerson())
         return;
     _context.clients.push(to.player, _jid, snapshotFor(to));
+    to.connection = _context.clients.connectionOf(to.player);
     // Whatever was held back for an earlier snapshot is part of this one.
     to.heldPushes.emplace();
     to.holdTimer.start(pace::kSceneChange, [this, player = to.player] { releasePushes(player); });
@@ -155,7 +160,7 @@ void GameTable::releasePushes(const std::string& player) {
 void GameTable::push(Seat& to, const Xml& query) {
     if (to.heldPushes)
         to.heldPushes->push_back(query);
-    else if (to.isPerson())
+    else if (isWatching(to))
         _context.clients.push(to.player, _jid, query);
 }
 

@@ -1,0 +1,248 @@
+// One table from its players' side: the order of the pushes, refusals, time-outs, leaving and coming back.
+#include "fixtures/ServerTest.h"
+
+#include "server/table/PlayXml.h"
+
+namespace server::test {
+namespace {
+
+constexpr const char* kSync = "zirn:iq:sync";
+constexpr const char* kResult = "zirn:iq:result";
+constexpr const char* kMove = "zirn:iq:move";
+/// The bidder holds a nine, a ten and two low cards, and the floor offers nothing.
+const Cards kQuietStart{9, 10, 1, 2, 11, 12, 13, 24};
+constexpr const char* kThrowNine = "<step><card>9</card></step>";
+
+class TableTest : public ServerTest {
+protected:
+    /// Ann has seat 1 and bids first.
+    void seatPrivately(std::vector<Client*> others, const char* type = "normal") {
+        code = "<invite_code>" +
+               ann.ask(game, "zirn:iq:createtable",
+                       fmt::format("<num_players>{}</num_players><type>{}</type><chipsperpoint>10</chipsperpoint>",
+                                   others.size() + 1, type))["invite_code"] +
+               "</invite_code>";
+        for (Client* other : others)
+            ASSERT_TRUE(other->ask(game, "zirn:iq:joinprivatetable", code).ok());
+        table = view().jid;
+        hooks.chooseBidder(1);
+    }
+
+    void startBidding() {
+        hooks.stackDeck(kQuietStart);
+        seatPrivately({&bob});
+        awaitTurn(1);
+    }
+
+    void startPlaying() {
+        startBidding();
+        ASSERT_TRUE(ann.ask(table, "zirn:iq:bid", "<bid>9</bid>").ok());
+        ann.takeKinds();
+        bob.takeKinds();
+    }
+
+    TableView view() { return hooks.table(ann.jid).value(); }
+
+    void await(const std::function<bool()>& condition) {
+        for (auto waited = 0ms; !condition(); waited += kTick) {
+            ASSERT_LT(waited, 30min);
+            advance(kTick);
+        }
+    }
+
+    void awaitTurn(int seat) {
+        await([&] { return view().turn == seat; });
+    }
+
+    Iq rejoin(Client& client) {
+        client.takeKinds();
+        EXPECT_EQ(client.ask(game, "game:iq:activetable")["table"], table);
+        client.ask(table, "game:iq:joinactivetable", "<choice>yes</choice>");
+        return client.take(kSync).value();
+    }
+
+    Client& ann = guest("ann");
+    Client& bob = guest("bob");
+    std::string table;
+    std::string code;
+};
+
+TEST_F(TableTest, ADealOpensInTheOrderThatTheScreenNeeds) {
+    hooks.forceRedeal();
+    startBidding();
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("sync", "updateseat", "collectingpot", "hand", "bidturn"));
+    EXPECT_THAT(bob.takeKinds(), ElementsAre("sync", "collectingpot", "hand", "bidturn"));
+
+    ASSERT_TRUE(ann.ask(table, "zirn:iq:redeal").ok());
+    const Iq faces = ann.take("zirn:iq:hand").value();
+    const Iq backs = bob.take("zirn:iq:hand").value();
+    EXPECT_THAT(faces.texts("card"), ElementsAre("9", "10", "1", "2"));
+    EXPECT_TRUE(faces.has("redeal") && backs.has("redeal") && !backs.has("card"));
+    EXPECT_EQ(backs["count"], "4");
+
+    ASSERT_TRUE(ann.ask(table, "zirn:iq:bid", "<bid>9</bid>").ok());
+    const Iq reply = ann.ask(table, kMove, kThrowNine);
+    EXPECT_EQ(reply["hash"], std::to_string(7 * 9 + 3 * (10 + 1 + 2) + (11 + 12 + 13 + 24 + 9)));
+    EXPECT_EQ(reply["housestate"], "LooseCard");
+    awaitTurn(2);
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("bidturn", "bidval", "floor", "turn", "hand", "hand", "turn"));
+    EXPECT_THAT(bob.takeKinds(), ElementsAre("bidturn", "bidval", "floor", "turn", "moverecv", "hand", "hand", "turn"));
+}
+
+TEST_F(TableTest, ARefusedBidOrRedealIsFollowedByASnapshot) {
+    startBidding();
+    ann.takeKinds();
+    bob.takeKinds();
+    for (const auto& [kind, fields] : {std::pair("zirn:iq:bid", "<bid>2</bid>"),
+                                       {"zirn:iq:bid", "<bid>13</bid>"},
+                                       {"zirn:iq:bid", "<bid>x</bid>"},
+                                       {"zirn:iq:redeal", ""}}) {
+        const Iq reply = ann.ask(table, kind, fields);
+        EXPECT_FALSE(reply.ok()) << fields;
+        EXPECT_EQ(reply.xml.attr("from"), table);
+        EXPECT_EQ(ann.take(kSync).value()["tablestate"], "waiting_for_bid");
+    }
+    EXPECT_THAT(bob.takeKinds(), IsEmpty());
+    EXPECT_THAT(bob.ask(table, "zirn:iq:bid", "<bid>9</bid>")["error"], HasSubstr("not your turn"));
+    EXPECT_TRUE(ann.ask(table, "zirn:iq:bid", "<bid>10</bid>").ok());
+}
+
+TEST_F(TableTest, ARefusedMoveOrCodeDisturbsNobody) {
+    startPlaying();
+    Client& eve = guest("eve");
+    const Iq illegal = ann.ask(table, kMove, "<step><card>10</card></step>");
+    EXPECT_EQ(illegal.xml.childText({kMove, "error"}), "You must throw the card with value equal to bid");
+    EXPECT_EQ(illegal.xml.attr("from"), table);
+    EXPECT_THAT(bob.ask(table, kMove, kThrowNine)["error"], HasSubstr("not your turn"));
+    EXPECT_EQ(eve.ask(table, kMove, kThrowNine).code(), "404");
+    EXPECT_EQ(eve.ask(table, "game:iq:joinactivetable", "<choice>yes</choice>").code(), "404");
+    EXPECT_THAT(eve.ask(game, "zirn:iq:joinprivatetable", code)["error"], HasSubstr("full"));
+    EXPECT_THAT(eve.ask(game, "zirn:iq:joinprivatetable", "<invite_code>1</invite_code>")["error"],
+                HasSubstr("no table"));
+    eve.ask(table, "zirn:iq:leave");
+    eve.send("<message to='" + table + "'><body>psst</body></message>");
+    for (Client* client : {&eve, &ann, &bob})
+        EXPECT_THAT(client->takeKinds(), IsEmpty());
+
+    EXPECT_TRUE(ann.ask(table, kMove, kThrowNine).ok());
+    EXPECT_FALSE(ann.ask(table, kMove, "<step><card>10</card></step>").ok());
+}
+
+TEST_F(TableTest, ATurnThatRunsOutIsPlayedAndTheSeatIsAwayUntilItsPlayerIsBack) {
+    startPlaying();
+    advance(options(1).turnTime);
+    EXPECT_THAT(ann.takeKinds(), IsEmpty());
+    awaitTurn(2);
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("moverecv", "deactive", "hand", "hand", "turn"));
+    EXPECT_EQ(rejoin(ann)["isactive"], "false");
+
+    const auto bobMoves = [&] {
+        awaitTurn(2);
+        Xml move = query(kMove);
+        bob.send(Xml("iq").attr("to", table).add(addPlay(move, *hooks.suggestMove(bob.jid))).str());
+        awaitTurn(1);
+    };
+    bobMoves();
+    advance(5s);
+    EXPECT_EQ(view().movesPlayed, 3);
+
+    bobMoves();
+    EXPECT_TRUE(ann.ask(table, "zirn:iq:active").ok());
+    advance(30s);
+    EXPECT_EQ(view().movesPlayed, 4);
+}
+
+TEST_F(TableTest, ARejoinGetsTheStateAndTheTimeLeftAndThenAPause) {
+    startPlaying();
+    hooks.cut(ann.jid);
+    advance(10s);
+    Client& back = guest("ann");
+    const Iq own = rejoin(back);
+    EXPECT_EQ(own["tablestate"], "1st Turn");
+    EXPECT_EQ(std::stoi(own["timeout"]) - std::stoi(own["current_timeout"]), 10'000);
+    EXPECT_THAT(own.texts("team/seat/handcards/card"), ElementsAre("9", "10", "1", "2"));
+    EXPECT_THAT(own.texts("floor/house/card"), ElementsAre("11", "12", "13", "24"));
+
+    const Iq other = rejoin(bob);
+    EXPECT_EQ(other["tablestate"], "waiting_for_move");
+    EXPECT_EQ(other["index"], "1");
+    EXPECT_FALSE(other.has("team/seat/handcards/card"));
+
+    ASSERT_TRUE(back.ask(table, kMove, kThrowNine).ok());
+    EXPECT_THAT(bob.takeKinds(), IsEmpty());
+    advance(1s);
+    EXPECT_THAT(bob.takeKinds(), ElementsAre("moverecv"));
+
+    EXPECT_FALSE(bob.ask(game, "zirn:iq:play", "<num_players>2</num_players>").ok());
+    EXPECT_FALSE(bob.take(kSync).value().has("index"));
+
+    // A client that has logged in anew hears nothing of the table until it asks.
+    Client& stale = guest("ann");
+    awaitTurn(2);
+    EXPECT_THAT(stale.takeKinds(), IsEmpty());
+}
+
+TEST_F(TableTest, WhoeverLeavesAGameLosesItAndPaysForIt) {
+    Client& cat = guest("cat");
+    Client& dan = guest("dan");
+    seatPrivately({&bob, &cat, &dan});
+    awaitTurn(1);
+    ASSERT_TRUE(cat.ask(table, "zirn:iq:leave").ok());
+    for (Client* client : {&ann, &bob, &cat, &dan}) {
+        const Iq result = client->take(kResult).value();
+        EXPECT_EQ(result["resultreason"], "leave");
+        EXPECT_EQ(result["winner/teamindex"], "2");
+        EXPECT_THAT(result.texts("money/player/moneylose"), ElementsAre("250", "0", "2250", "0"));
+        EXPECT_THAT(result.texts("money/player/moneywon"), ElementsAre("0", "1250", "0", "1250"));
+    }
+    EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips - 2250);
+    EXPECT_FALSE(cat.ask(game, "game:iq:activetable").has("table"));
+
+    advance(1min);
+    EXPECT_EQ(view().phase, Phase::Waiting);
+    ASSERT_TRUE(guest("eve").ask(game, "zirn:iq:joinprivatetable", code).ok());
+    await([&] { return view().phase == Phase::Bidding; });
+}
+
+TEST_F(TableTest, APrivateTableStartsAnotherGameOnlyForPlayersWhoAreThere) {
+    startBidding();
+    await([&] { return view().phase == Phase::Result; });
+    EXPECT_EQ(hooks.chips(ann.jid) + hooks.chips(bob.jid), 2 * demo::kStartingChips);
+    advance(2min);
+    ann.ask(table, "zirn:iq:active");
+    advance(1min);
+    EXPECT_EQ(view().phase, Phase::Waiting);
+    bob.ask(table, "zirn:iq:active");
+    advance(10s);
+    EXPECT_EQ(view().phase, Phase::Bidding);
+}
+
+TEST_F(TableTest, StrangersShareATableOfTheirKindAndComputersTakeTheRest) {
+    Client& cat = guest("cat");
+    Client& dan = guest("dan");
+    for (Client* client : {&ann, &dan, &bob})
+        client->ask(game, "zirn:iq:play", "<num_players>4</num_players><type>baazi</type>");
+    cat.ask(game, "zirn:iq:play", "<num_players>4</num_players><type>normal</type>");
+    hooks.cut(dan.jid);
+    advance(3s);
+    const Iq snapshot = ann.take(kSync).value();
+    EXPECT_THAT(snapshot.texts("team/seat/player"),
+                ElementsAre(ann.jid, bob.jid, HasSubstr("bot_"), HasSubstr("bot_")));
+    EXPECT_EQ(snapshot["potmoney"], "1000");
+    EXPECT_NE(hooks.table(cat.jid)->jid, view().jid);
+
+    ann.send("<message type='chat' to='" + view().jid + "'><body>Hi &amp; luck</body></message>");
+    const Iq chat = bob.take("message").value();
+    EXPECT_EQ(chat.xml.attr("from"), view().jid + "/ann");
+    EXPECT_EQ(chat.query().text(), "Hi & luck");
+    EXPECT_FALSE(ann.take("message") || cat.take("message"));
+
+    // Leaving before the pot is free.
+    cat.ask(hooks.table(cat.jid)->jid, "zirn:iq:leave");
+    advance(20s);
+    EXPECT_FALSE(cat.take(kResult));
+    EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips);
+}
+
+} // namespace
+} // namespace server::test
