@@ -6,6 +6,7 @@
 #include "protocol/table/DealTasks.h"
 #include "protocol/table/JoinTasks.h"
 #include "protocol/table/MoveTasks.h"
+#include "xmpp/XmppEngine.h"
 
 namespace test {
 namespace {
@@ -29,6 +30,24 @@ protected:
     static std::string turn(std::string_view player) {
         return query("zirn:iq:turn", fmt::format("<player>{}</player>", player));
     }
+};
+
+/// The real engine, with the login skipped and no connection.
+class OpenStream : private XmppEngine::Host, public XmppEngine {
+public:
+    explicit OpenStream(XmppSession& session) : XmppEngine(*this, session.handlers()) {
+        Connect();
+        HandleInput("<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>");
+        SignalBound(session.jid());
+    }
+
+private:
+    bool offerToLogin(const XmlElement*, bool) override { return false; }
+    bool holdForLogin(const XmlElement&) override { return false; }
+    void WriteOutput(std::string_view) override {}
+    void StartTls(const std::string&) override {}
+    void CloseConnection() override {}
+    void OnStateChange(State) override {}
 };
 
 const struct {
@@ -165,6 +184,15 @@ TEST_F(Listeners, ABadNumberGivesNoRecordButIsAcknowledgedAndTheNextPushArrives)
         pushAcknowledged("zirn:iq:turn", fmt::format("<timeout>{}</timeout>", number));
     pushAcknowledged("zirn:iq:turn", "<player>a</player><timeout> +15.5ms</timeout>");
     EXPECT_EQ(takeHeard(), "[turn|a]");
+}
+
+TEST_F(Listeners, ABadNumberHarmsNeitherTheStreamNorTheRestOfItsRead) {
+    OpenStream stream(session);
+    stream.HandleInput(iq("set", turn("a")) + iq("set", query("zirn:iq:turn", "<timeout/>")) + iq("set", turn("b")));
+
+    EXPECT_EQ(session.takeSent().size(), 3u);
+    EXPECT_EQ(takeHeard(), "[turn|a][turn|b]");
+    EXPECT_EQ(stream.state(), XmppEngine::State::Open);
 }
 
 TEST_F(Listeners, RefuseAnotherPlayer) {
