@@ -6,6 +6,7 @@
 #include "talk/net/XmppSocket.h"
 #include "xmpp/Thread.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using EngineState = buzz::XmppEngine::State;

@@ -5,6 +5,10 @@
 #include "talk/net/AsyncSocket.h"
 #include "talk/net/SSLAdapter.h"
 
+namespace talk_base {
+using ByteBuffer = std::string;
+}
+
 class XmppSocket : public buzz::AsyncSocket, public sigslot::has_slots<> {
 public:
     /// On a message thread only. Resolves the server's address in `settings`, which must outlive the socket.
@@ -35,5 +39,5 @@ private:
     std::unique_ptr<talk_base::SSLAdapter> _adapter;
     State _state = State::Closed;
     /// Written, but not yet taken by the adapter.
-    std::string _buffer;
+    talk_base::ByteBuffer _buffer;
 };
