@@ -1,4 +1,4 @@
-// The fixed texts of the analytics configuration, and the two presence texts of a friend.
+// The fixed texts of the analytics configuration.
 #pragma once
 
 #include <array>
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace ulmek {
-
-inline constexpr char kStatusOnline[] = "online";
-inline constexpr char kStatusOffline[] = "offline";
 
 /// The keys file's section, and the value of the first general parameter.
 inline constexpr char PLATFORM[] = "android";

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "sdk/plugin/PluginListeners.h"
+#include "talk/CFriend.h"
 
 #include <functional>
-#include <optional>
-
-class CFriend;
 
 class FriendPager {
 public:
@@ -16,7 +14,8 @@ public:
     enum class Pictures { Skipped, Read };
 
     FriendPager(std::string path, Pictures pictures);
-    ~FriendPager();
+    FriendPager(const FriendPager&) = delete;
+    FriendPager& operator=(const FriendPager&) = delete;
 
     /// Drops a fetch that is under way. Every page is asked for with `parameters`.
     void start(plugin::StringMap parameters, Callback callback);
@@ -26,8 +25,8 @@ public:
     void onPage(const std::string& json);
 
 private:
-    /// Returns the cursor of the next page, if there is one.
-    std::optional<std::string> readPage(const std::string& json);
+    /// Returns the cursor of the next page; empty after the last.
+    std::string readPage(const std::string& json);
 
     const std::string _path;
     const Pictures _pictures;
