@@ -232,7 +232,6 @@ private:
     void HandleLoggedOut();
 
     void mergeFriend(const FriendInfo& info);
-    ProductInfoStruct* findProduct(const std::string& productId) const;
     void reportPurchase(const std::string& purchaseJson, const std::string& signature);
     void onReceiptAnswered(bool ok, const PaymentReceiptResult& result);
 
