@@ -33,11 +33,17 @@ constexpr int alphaOf(Pixel pixel) {
     return static_cast<int>(pixel >> 24);
 }
 
+/// `part` is 0 to 256. Two channels are weighed with each multiplication.
+constexpr Pixel mixed(Pixel from, Pixel to, unsigned part) {
+    constexpr Pixel kEven = 0x00FF00FF;
+    const unsigned rest = 256 - part;
+    return (((from & kEven) * rest + (to & kEven) * part) >> 8 & kEven) |
+           (((from >> 8 & kEven) * rest + (to >> 8 & kEven) * part) & ~kEven);
+}
+
 /// `coverage` is 0 to 255.
 constexpr Pixel faded(Pixel pixel, unsigned coverage) {
-    constexpr Pixel kEvenBytes = 0x00FF00FF;
-    const unsigned factor = coverage + (coverage >> 7);
-    return (((pixel & kEvenBytes) * factor >> 8) & kEvenBytes) | ((pixel >> 8 & kEvenBytes) * factor & ~kEvenBytes);
+    return mixed(0, pixel, coverage + (coverage >> 7));
 }
 
 /// Rows run from the top.

@@ -12,7 +12,7 @@ class Bitmap;
 class Picture {
 public:
     Picture();
-    virtual ~Picture() = default;
+    virtual ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 

@@ -8,8 +8,9 @@ namespace engine {
 
 /// Hands an http, https, mailto or market address to the system, never through a shell. Refuses any other.
 bool openUrl(const std::string& url);
-/// What openUrl() hands addresses to. The window sets the system's; without one nothing opens.
+/// What openUrl() hands addresses to. Without one nothing opens; runInWindow() then sets the system's.
 void setUrlOpener(std::function<bool(const std::string& url)> opener);
+bool hasUrlOpener();
 
 /// The system's clipboard while a window is open, otherwise the process's own.
 void setClipboardText(const std::string& text);

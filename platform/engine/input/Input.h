@@ -53,6 +53,11 @@ struct TouchListener {
     std::function<bool(Vec2 location, Vec2 notches)> wheel{};
 };
 
+/// A TouchListener::wheel that lets the wheel through to whatever lies behind.
+inline bool ignoreWheel(Vec2, Vec2) {
+    return false;
+}
+
 /// Gets every key on its release.
 using KeyListener = std::function<void(KeyEvent&)>;
 

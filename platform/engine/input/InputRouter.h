@@ -65,6 +65,7 @@ private:
     using Phase = std::function<void(Touch&)> TouchListener::*;
 
     static std::vector<Route> frontToBack();
+    static void collect(Node* node, std::vector<Route>& routes);
     Touch touchAt(Vec2 location);
     static void deliver(const std::vector<Route>& routes, Phase phase, Touch touch);
 

@@ -27,6 +27,7 @@ struct HttpRequest {
     std::string tag{};
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds timeout{60};
+    bool followsRedirects = true;
 };
 
 struct HttpResponse {
@@ -38,6 +39,8 @@ struct HttpResponse {
     std::string error;
     /// The address after redirects.
     std::string url;
+    /// Where a redirect that wasn't followed points.
+    std::string redirectUrl;
     /// The request's.
     std::string tag;
 };

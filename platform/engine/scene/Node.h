@@ -30,6 +30,7 @@ struct Placement {
     };
 
     Point at{};
+    /// Counts for the position, even of a layer.
     Point anchor{};
     std::optional<float> scale{};
     std::optional<int> z{};
@@ -141,7 +142,7 @@ public:
     std::size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     /// Called when the node is added and, with null, when it is removed. It does not attach the node.
-    virtual void setParent(Node* parent) { _parent = parent; }
+    virtual void setParent(Node*) {}
     bool isDescendantOf(const Node* ancestor) const;
 
     /// Also puts the node last among its siblings of that z.

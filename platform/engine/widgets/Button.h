@@ -19,7 +19,7 @@ public:
     /// The button takes the normal picture's size, unless it has been given a size of its own.
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     /// Stretches the pictures in nine slices.
-    void setSliced(bool sliced);
+    void setSliced(bool sliced) { _sliced = sliced; }
     std::string getPictureName() const override { return _normal->getPictureName(); }
 
     /// Shows a centred title, which is a child of the button, and returns it.
@@ -36,6 +36,7 @@ private:
     Ref<NineSlice> _pressedFace;
     Ref<NineSlice> _disabledFace;
     Weak<Label> _title;
+    bool _sliced = false;
 };
 
 /// A tap flips it and then calls the onClick() callback.

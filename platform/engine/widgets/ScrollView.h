@@ -66,6 +66,8 @@ private:
     void drawScrollBar(Canvas& canvas) const;
 
     Ref<Node> _content;
+    Size _wantedInnerSize;
+    Vec2 _glideTarget;
     Direction _direction;
     bool _bounces = false;
     bool _hasScrollBar = true;

@@ -33,7 +33,7 @@ private:
     void receive(const HttpResponse& response, int redirectsLeft);
     void show(const std::vector<Paragraph>& page);
 
-    ScrollView* _scroll;
+    Ref<ScrollView> _scroll;
     std::string _url;
     /// Counts the requests, so that the answer to an earlier one is dropped.
     int _requestNumber = 0;

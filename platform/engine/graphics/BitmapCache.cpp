@@ -1,0 +1,38 @@
+#include "engine/graphics/BitmapCache.h"
+
+#include "engine/core/Immortal.h"
+
+namespace engine {
+
+BitmapCache& bitmapCache() {
+    return immortal<BitmapCache>();
+}
+
+BitmapPtr BitmapCache::get(std::uint64_t pictureId, int variant, const std::function<Bitmap()>& make) {
+    const Key key(pictureId, variant);
+    if (const auto found = _index.find(key); found != _index.end()) {
+        _entries.splice(_entries.begin(), _entries, found->second);
+        return _entries.front().bitmap;
+    }
+    const auto bitmap = std::make_shared<const Bitmap>(make());
+    _bytes += bitmap->byteCount();
+    // The latest stays however large it is: it is the sheet that this frame was cut from, and the next will be.
+    while (_bytes > kBudgetBytes && _entries.size() > 1)
+        erase(_index.find(_entries.back().key));
+    _entries.push_front({key, bitmap});
+    _index[key] = _entries.begin();
+    return bitmap;
+}
+
+void BitmapCache::forget(std::uint64_t pictureId) {
+    for (auto place = _index.lower_bound({pictureId, 0}); place != _index.end() && place->first.first == pictureId;)
+        place = erase(place);
+}
+
+BitmapCache::Index::iterator BitmapCache::erase(Index::iterator place) {
+    _bytes -= place->second->bitmap->byteCount();
+    _entries.erase(place->second);
+    return _index.erase(place);
+}
+
+} // namespace engine

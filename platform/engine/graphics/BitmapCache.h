@@ -1,0 +1,38 @@
+// Keeps the most recently used of the bitmaps that pictures can make again: decoded files, frames, set text.
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+#include <functional>
+#include <list>
+#include <map>
+
+namespace engine {
+
+class BitmapCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 32 << 20;
+
+    /// `variant` tells a picture's bitmaps apart.
+    BitmapPtr get(std::uint64_t pictureId, int variant, const std::function<Bitmap()>& make);
+    void forget(std::uint64_t pictureId);
+
+private:
+    using Key = std::pair<std::uint64_t, int>;
+    struct Entry {
+        Key key;
+        BitmapPtr bitmap;
+    };
+    using Index = std::map<Key, std::list<Entry>::iterator>;
+
+    Index::iterator erase(Index::iterator place);
+
+    /// The most recently used first.
+    std::list<Entry> _entries;
+    Index _index;
+    std::size_t _bytes = 0;
+};
+
+BitmapCache& bitmapCache();
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/graphics/ImagePicture.h"
+
+#include "base/Files.h"
+#include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/Texture.h"
+#include "engine/storage/FileUtils.h"
+
+#include <array>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+/// Assets don't change under a running game, unlike what it has downloaded.
+bool isAsset(const std::string& path) {
+    const std::filesystem::path root = FileUtils::getInstance()->getAssetRoot();
+    return !root.empty() && path.starts_with((root / "").string());
+}
+
+std::optional<PixelRect> sizeOfPngFile(const std::string& path) {
+    std::string header(kPngHeaderBytes, '\0');
+    std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
+    return pngSize(header);
+}
+
+std::optional<Bitmap> decodeFile(const std::string& path) {
+    return decodeBitmap(base::readFile(path).value_or(""));
+}
+
+class NineSlicePicture : public Picture {
+public:
+    NineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size)
+        : _source(std::move(source)), _insets(insets), _size(size) {}
+
+    Bitmap render(int width, int height) const override {
+        const BitmapPtr source = _source->pixels();
+        const Cuts across = cut(source->width(), _insets.left, _insets.right, _size.width, width);
+        const Cuts down = cut(source->height(), _insets.top, _insets.bottom, _size.height, height);
+        Bitmap result(width, height);
+        for (int row = 0; row < kSlices; ++row) {
+            for (int column = 0; column < kSlices; ++column) {
+                const PixelRect from = slice(across.source, column, down.source, row);
+                const PixelRect to = slice(across.result, column, down.result, row);
+                result.blend(source->resized(from, to.width, to.height), to.x, to.y);
+            }
+        }
+        return result;
+    }
+
+private:
+    static constexpr int kSlices = 3;
+    using Edges = std::array<int, kSlices + 1>;
+    struct Cuts {
+        Edges source;
+        Edges result;
+    };
+
+    static PixelRect slice(const Edges& across, int column, const Edges& down, int row) {
+        return {across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
+    }
+
+    /// Along one axis, for a picture `points` long that is rendered `length` pixels long.
+    Cuts cut(int sourceLength, float startInset, float endInset, float points, int length) const {
+        const bool thirds = _insets == Insets{};
+        const int most = std::max(sourceLength - 1, 0); // The middle keeps a pixel to stretch.
+        const auto pixels = [&](float inset) {
+            return thirds ? sourceLength / kSlices : static_cast<int>(inset * kContentScale);
+        };
+        const int start = std::clamp(pixels(startInset), 0, most);
+        const int end = std::clamp(pixels(endInset), 0, most - start);
+        // Borders that don't fit shrink together.
+        const double scale = length / std::max<double>({points * kContentScale, 1.0 * start + end, 1.0});
+        const int middleStart = static_cast<int>(std::lround(start * scale));
+        const int middleEnd = std::max(middleStart, length - static_cast<int>(std::lround(end * scale)));
+        return {{0, start, sourceLength - end, sourceLength}, {0, middleStart, middleEnd, length}};
+    }
+
+    ImagePicture::Ptr _source;
+    Insets _insets;
+    Size _size;
+};
+
+} // namespace
+
+ImagePicture::Ptr ImagePicture::ofFile(const std::string& path) {
+    if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt)
+        return std::make_shared<ImagePicture>(size->width, size->height,
+                                              [path] { return decodeFile(path).value_or(Bitmap()); });
+    std::optional<Bitmap> bitmap = decodeFile(path);
+    return bitmap ? std::make_shared<ImagePicture>(std::make_shared<Bitmap>(std::move(*bitmap))) : nullptr;
+}
+
+ImagePicture::Ptr ImagePicture::ofFrame(Ptr sheet, const PixelRect& frame) {
+    // With a copy of its own, a frame in use doesn't keep the whole sheet in memory.
+    return std::make_shared<ImagePicture>(frame.width, frame.height, [sheet = std::move(sheet), frame] {
+        return sheet->pixels()->resized(frame, frame.width, frame.height);
+    });
+}
+
+ImagePicture::ImagePicture(BitmapPtr bitmap)
+    : _width(bitmap->width()), _height(bitmap->height()), _bitmap(std::move(bitmap)) {}
+
+ImagePicture::ImagePicture(int width, int height, std::function<Bitmap()> load)
+    : _width(width), _height(height), _load(std::move(load)) {}
+
+BitmapPtr ImagePicture::pixels() const {
+    return _bitmap ? _bitmap : bitmapCache().get(id(), 0, _load);
+}
+
+PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {
+    return std::make_shared<NineSlicePicture>(std::move(source), insets, size);
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+// The pictures that are made of a file's pixels.
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Picture.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class ImagePicture : public Picture {
+public:
+    using Ptr = std::shared_ptr<const ImagePicture>;
+
+    /// Null when the file is no picture. An asset is only decoded when it is drawn, and again after it was evicted.
+    static Ptr ofFile(const std::string& path);
+    static Ptr ofFrame(Ptr sheet, const PixelRect& frame);
+
+    explicit ImagePicture(BitmapPtr bitmap);
+    ImagePicture(int width, int height, std::function<Bitmap()> load);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    BitmapPtr pixels() const;
+
+    Bitmap render(int width, int height) const override { return pixels()->resized(width, height); }
+
+private:
+    int _width;
+    int _height;
+    /// One of these two is set.
+    BitmapPtr _bitmap;
+    std::function<Bitmap()> _load;
+};
+
+/// `source` stretched to `size` with its borders kept. Zero insets are a third of it each.
+PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size);
+
+} // namespace engine

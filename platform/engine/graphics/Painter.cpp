@@ -1,0 +1,187 @@
+#include "engine/graphics/Painter.h"
+
+#include "engine/graphics/Shapes.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// What is kept of the patches that the last frame didn't show, for things that blink, pulse or come back.
+constexpr std::size_t kSpareBytes = 10 << 20;
+/// Charged to each patch beside its pixels, so that tiny ones can't pile up.
+constexpr std::size_t kPatchOverheadBytes = 4 << 10;
+
+constexpr Rect kUnitSquare{0, 0, 1, 1};
+
+SDL_Rect toSdl(const PixelRect& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+const Picture& pictureOf(const DrawCommand& command) {
+    return *(command.picture ? command.picture : solidPicture());
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    _keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool Painter::paint(DrawList commands, Size visible) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const Viewport viewport(visible, width, height);
+    const bool sameViewport = std::exchange(_viewport, viewport) == viewport;
+    if (sameViewport && commands == _painted)
+        return false;
+
+    ++_frame;
+    const PixelRect area = sameViewport && _keepsPixels ? changedArea(commands) : viewport.output;
+    fill(area, color::kBlack);
+    for (const DrawCommand& command : commands)
+        paintCommand(command, area);
+    _painted = std::move(commands);
+    evictPatches();
+    return true;
+}
+
+void Painter::dropTextures() {
+    _patches.clear();
+    invalidate();
+}
+
+Bitmap Painter::readPixels() const {
+    Bitmap bitmap(_viewport.output.width, _viewport.output.height);
+    SDL_RenderReadPixels(_renderer, nullptr, sdl::kPixelFormat, bitmap.row(0), sdl::pitchOf(bitmap));
+    std::for_each(bitmap.row(0), bitmap.row(bitmap.height()),
+                  [opaque = toPixel(color::kBlack)](Pixel& pixel) { pixel |= opaque; });
+    return bitmap;
+}
+
+PixelRect Painter::changedArea(const DrawList& commands) const {
+    PixelRect changed;
+    const auto add = [&](const DrawCommand& command) {
+        // A fill's edges are rounded one by one, so it can reach a pixel beyond its footprint.
+        const PixelRect box = Footprint(command.placement, _viewport).box();
+        changed = changed.united({box.x - 1, box.y - 1, box.width + 2, box.height + 2});
+    };
+    // Commands pair up from the end as long as they are equal, and from the start for the rest.
+    std::size_t before = _painted.size();
+    std::size_t now = commands.size();
+    for (; before > 0 && now > 0 && _painted[before - 1] == commands[now - 1]; --before)
+        --now;
+    for (std::size_t i = 0; i < std::max(before, now); ++i) {
+        if (i < before && i < now && _painted[i] == commands[i])
+            continue;
+        if (i < before)
+            add(_painted[i]);
+        if (i < now)
+            add(commands[i]);
+    }
+    return changed.intersection(_viewport.area);
+}
+
+void Painter::paintCommand(const DrawCommand& command, const PixelRect& area) {
+    const PixelRect clip = _viewport.toPixels(command.clip).intersection(area);
+    const Footprint footprint(command.placement, _viewport);
+    if (!command.picture && !command.mask && footprint.isUpright())
+        return fill(_viewport.toPixels(command.placement.bounds(kUnitSquare)).intersection(clip), command.color);
+
+    const PixelRect& box = footprint.box();
+    const PixelRect shown = box.intersection(clip);
+    const std::uint64_t key = patchKey(pictureOf(command), footprint, command.mask.get());
+    auto found = _patches.find(key);
+    if (found == _patches.end()) {
+        if (shown.empty())
+            return;
+        found = _patches.emplace(key, makePatch(pictureOf(command), footprint, command.mask.get())).first;
+    }
+    Patch& patch = found->second;
+    patch.lastFrame = _frame;
+    if (shown.empty() || !patch.texture)
+        return;
+
+    const Color color = command.color;
+    SDL_Texture* texture = patch.texture.get();
+    SDL_SetTextureBlendMode(texture, patch.opaque && color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_Rect from{shown.x - box.x, shown.y - box.y, shown.width, shown.height};
+    const SDL_Rect to = toSdl(shown);
+    SDL_RenderCopy(_renderer, texture, &from, &to);
+}
+
+void Painter::fill(const PixelRect& box, Color color) {
+    if (box.empty())
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const SDL_Rect rect = toSdl(box);
+    SDL_RenderFillRect(_renderer, &rect);
+}
+
+std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footprint, const Mask* mask) const {
+    std::uint64_t key = combineHash(footprint.shapeHash(), picture.id());
+    for (; mask; mask = mask->outer.get()) {
+        key = combineHash(combineHash(key, mask->inverted), std::bit_cast<std::uint32_t>(mask->alphaThreshold));
+        for (const DrawCommand& part : mask->stencil) {
+            const Footprint stencil(part.placement, _viewport);
+            key = combineHash(key, patchKey(pictureOf(part), stencil, nullptr));
+            key = combineHash(key, stencil.box().x - footprint.box().x);
+            key = combineHash(key, stencil.box().y - footprint.box().y);
+        }
+    }
+    return key;
+}
+
+Painter::Patch Painter::makePatch(const Picture& picture, const Footprint& footprint, const Mask* mask) const {
+    Bitmap bitmap = footprint.render([&](int width, int height) { return picture.render(width, height); });
+    for (; mask; mask = mask->outer.get()) {
+        Bitmap cover(bitmap.width(), bitmap.height());
+        for (const DrawCommand& part : mask->stencil) {
+            const Footprint stencil(part.placement, _viewport);
+            const auto render = [&](int width, int height) {
+                return pictureOf(part).renderStencil(width, height, mask->alphaThreshold);
+            };
+            if (!stencil.box().empty())
+                cover.blend(stencil.render(render), stencil.box().x - footprint.box().x,
+                            stencil.box().y - footprint.box().y);
+        }
+        bitmap.mask(cover, mask->inverted);
+    }
+
+    Patch patch;
+    patch.opaque = bitmap.isOpaque();
+    patch.bytes = bitmap.byteCount() + kPatchOverheadBytes;
+    if (!patch.opaque)
+        bitmap.unpremultiply();
+    patch.texture.reset(
+        SDL_CreateTexture(_renderer, sdl::kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
+    SDL_UpdateTexture(patch.texture.get(), nullptr, bitmap.row(0), sdl::pitchOf(bitmap));
+    return patch;
+}
+
+void Painter::evictPatches() {
+    std::size_t spareBytes = 0;
+    for (const auto& [key, patch] : _patches)
+        spareBytes += patch.lastFrame == _frame ? 0 : patch.bytes;
+    if (spareBytes <= kSpareBytes)
+        return;
+
+    std::vector<decltype(_patches)::iterator> oldestFirst;
+    for (auto entry = _patches.begin(); entry != _patches.end(); ++entry)
+        oldestFirst.push_back(entry);
+    std::ranges::sort(oldestFirst, {}, [](const auto& entry) { return entry->second.lastFrame; });
+    // Going well below the limit makes this sorting rare.
+    for (auto entry = oldestFirst.begin(); spareBytes > kSpareBytes * 3 / 4; ++entry) {
+        spareBytes -= (*entry)->second.bytes;
+        _patches.erase(*entry);
+    }
+}
+
+} // namespace engine

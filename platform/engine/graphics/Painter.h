@@ -1,0 +1,51 @@
+// Paints recorded frames with an SDL renderer. For the engine's own sources only.
+#pragma once
+
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Footprint.h"
+#include "engine/graphics/Sdl.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// Asks no more of SDL than fills and one-to-one copies with plain alpha blending, which every renderer does alike.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    /// False when the frame equals the last one, and nothing was done.
+    bool paint(DrawList commands, Size visible);
+    /// Makes the next paint() paint everything.
+    void invalidate() { _viewport = {}; }
+    /// For when the renderer has lost its textures.
+    void dropTextures();
+    /// What has just been painted.
+    Bitmap readPixels() const;
+
+private:
+    /// A picture, rendered to the very pixels that it covers.
+    struct Patch {
+        sdl::Texture texture;
+        bool opaque = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    PixelRect changedArea(const DrawList& commands) const;
+    void paintCommand(const DrawCommand& command, const PixelRect& area);
+    void fill(const PixelRect& box, Color color);
+    std::uint64_t patchKey(const Picture& picture, const Footprint& footprint, const Mask* mask) const;
+    Patch makePatch(const Picture& picture, const Footprint& footprint, const Mask* mask) const;
+    void evictPatches();
+
+    SDL_Renderer* _renderer;
+    /// The software renderer's output keeps its pixels between frames; a GPU's doesn't.
+    bool _keepsPixels = false;
+    Viewport _viewport;
+    DrawList _painted;
+    std::unordered_map<std::uint64_t, Patch> _patches;
+    std::uint64_t _frame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/ImagePicture.h"
+#include "engine/graphics/SheetFile.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+namespace {
+
+std::string fullPath(std::string_view file) {
+    return FileUtils::getInstance()->fullPathForFilename(file);
+}
+
+std::vector<TexturePtr> readSheet(const std::filesystem::path& path) {
+    const std::optional<SheetFile> sheet = parseSheetFile(FileUtils::getInstance()->getStringFromFile(path.string()));
+    const ImagePicture::Ptr picture = sheet ? ImagePicture::ofFile(path.parent_path() / sheet->pictureFile) : nullptr;
+    std::vector<TexturePtr> frames;
+    if (picture)
+        for (const auto& [name, box] : sheet->frames)
+            frames.push_back(std::make_shared<Texture>(ImagePicture::ofFrame(picture, box), name));
+    return frames;
+}
+
+} // namespace
+
+TexturePtr Texture::create(const Image& image, std::string name) {
+    return std::make_shared<Texture>(std::make_shared<ImagePicture>(image.getBitmap()), std::move(name));
+}
+
+TexturePtr Texture::decode(std::string_view bytes, std::string name) {
+    const std::optional<Image> image = Image::decode(bytes);
+    return image ? create(*image, std::move(name)) : nullptr;
+}
+
+Texture::Texture(std::shared_ptr<const ImagePicture> picture, std::string name)
+    : _picture(std::move(picture)), _name(std::move(name)) {}
+
+Size Texture::getSize() const {
+    return Size(_picture->width(), _picture->height()) / kContentScale;
+}
+
+PicturePtr Texture::getPicture() const {
+    return _picture;
+}
+
+TexturePtr TextureCache::load(std::string_view file) {
+    const std::string path = fullPath(file);
+    if (const auto found = _textures.find(path); found != _textures.end())
+        return found->second;
+    ImagePicture::Ptr picture = path.empty() ? nullptr : ImagePicture::ofFile(path);
+    if (!picture)
+        return nullptr;
+    return _textures[path] = std::make_shared<Texture>(std::move(picture), std::string(file));
+}
+
+bool TextureCache::reload(std::string_view file) {
+    const auto found = _textures.find(fullPath(file));
+    if (found == _textures.end())
+        return load(file) != nullptr;
+    ImagePicture::Ptr picture = ImagePicture::ofFile(found->first);
+    if (!picture) {
+        _textures.erase(found);
+        return false;
+    }
+    found->second->_picture = std::move(picture);
+    return true;
+}
+
+void TextureCache::remove(std::string_view file) {
+    _textures.erase(std::string(file)); // The file itself may be gone by now.
+    _textures.erase(fullPath(file));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::removeAll() {
+    _textures.clear();
+}
+
+bool SpriteFrameCache::addSheet(std::string_view file) {
+    const std::string path = fullPath(file);
+    std::vector<TexturePtr>& frames = _sheets[path];
+    if (frames.empty())
+        frames = readSheet(path);
+    for (const TexturePtr& frame : frames)
+        _frames[frame->getName()] = frame;
+    if (frames.empty())
+        debugLog("Can't load the sprite sheet %s", std::string(file).c_str());
+    return !frames.empty();
+}
+
+TexturePtr SpriteFrameCache::find(std::string_view name) const {
+    const auto found = _frames.find(name);
+    return found == _frames.end() ? nullptr : found->second;
+}
+
+void SpriteFrameCache::removeAll() {
+    _frames.clear();
+}
+
+TextureCache& textures() {
+    return immortal<TextureCache>();
+}
+
+SpriteFrameCache& spriteFrames() {
+    return immortal<SpriteFrameCache>();
+}
+
+TexturePtr findTexture(std::string_view name) {
+    TexturePtr texture = spriteFrames().find(name);
+    if (!texture)
+        texture = textures().load(name);
+    if (!texture && !name.empty() && !name.starts_with('/') && missingPictures().emplace(name).second)
+        debugLog("There is no picture %s", std::string(name).c_str());
+    return texture;
+}
+
+std::set<std::string>& missingPictures() {
+    struct Missing {
+        std::set<std::string> names;
+    };
+    return immortal<Missing>().names;
+}
+
+} // namespace engine
