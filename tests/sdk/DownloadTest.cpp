@@ -42,7 +42,7 @@ TEST_F(DownloadTest, TenRedirectsAreFollowed) {
 TEST_F(DownloadTest, EachFailureIsReportedAndCachesNothing) {
     ASSERT_TRUE(base::writeFileAtomically(profile / "secret", "secret"));
     const std::string localFile = "file://" + (profile / "secret").string();
-    const WebServer untrusted(server::ensureCertificates(profile / "tls").identity);
+    const WebServer untrusted(server::ensureCertificates(profile.path()).identity);
     const std::pair<std::string, const char*> cases[] = {
         {server.url("/missing"), "HTTP response code said error"},
         {server.url("/hops/11"), "Number of redirects hit maximum amount"},
@@ -67,7 +67,7 @@ TEST_F(DownloadTest, EachFailureIsReportedAndCachesNothing) {
 }
 
 TEST_F(DownloadTest, HttpsTrustsTheConfiguredRootButOnlyForItsOwnHost) {
-    const server::Certificates certificates = server::ensureCertificates(profile / "tls");
+    const server::Certificates certificates = server::ensureCertificates(profile.path());
     WebServer secure(certificates.identity);
     base::Settings::set("server.ca_file", certificates.root.string());
 

@@ -34,7 +34,7 @@ constexpr float kSheetRadius = 24;
 constexpr float kButtonRadius = 14;
 constexpr float kButtonHeight = 68;
 constexpr float kListRowHeight = 56;
-constexpr float kButtonInset = 16;
+constexpr Vec2 kButtonInset{16, 5};
 constexpr float kGap = 18;
 constexpr float kListGap = 8;
 constexpr Size kBadgeSize{168, 34};
@@ -109,8 +109,8 @@ Node* SimulationBox::makeButton(const Choice& choice, Size size, Color face, Col
     button->add(Label::create(choice.text, {.font = kBoldFont,
                                             .size = kTextSize,
                                             .color = ink,
-                                            .width = size.width - 2 * kButtonInset,
-                                            .height = size.height,
+                                            .width = size.width - 2 * kButtonInset.x,
+                                            .height = size.height - 2 * kButtonInset.y,
                                             .align = Align::Center,
                                             .valign = VAlign::Center,
                                             .shrinkToFit = true}),

@@ -20,11 +20,10 @@ std::string countdownText(int secondsLeft) {
 }
 
 void playVideo(const std::function<void(bool finished)>& ended) {
-    SimulationBox* box =
-        SimulationBox::show({.title = "Video ad",
-                             .text = countdownText(kVideoSeconds),
-                             .note = "A countdown stands in for the video. Skipping it gives no reward.",
-                             .dismiss = {"Skip", [ended] { ended(false); }}});
+    SimulationBox* box = SimulationBox::show({.title = "Video ad",
+                                              .text = countdownText(kVideoSeconds),
+                                              .note = "A countdown stands in for the video.",
+                                              .dismiss = {"Skip", [ended] { ended(false); }}});
     for (int second = 1; second < kVideoSeconds; ++second)
         box->runAfter(second, [box, second] { box->setText(countdownText(kVideoSeconds - second)); });
     box->runAfter(kVideoSeconds, [box, ended] { box->close([ended] { ended(true); }); });
