@@ -139,13 +139,64 @@ TEST(Deal, AZirnIsWorth25OnTheFirstMoveAnd50Later) {
     EXPECT_EQ(deal.score(1).zirns, 2);
 }
 
-/// Seat 1 takes its best move, and seat 2 any of its own.
-Deal playOut(Shuffler& shuffler, int bidder) {
-    Deal deal(2, bidder, false);
+Deal bidOn(Shuffler& shuffler, int seatCount, int bidder) {
+    Deal deal(seatCount, bidder, false);
     do
         deal.open(shuffler.shuffledDeck());
     while (deal.needsRedeal());
     deal.placeBid(chooseBid(deal.hand(bidder)));
+    return deal;
+}
+
+/// A card and up to three piles, put together in any order and direction.
+Play anyMove(const Position& at, Shuffler& shuffler) {
+    const auto pick = [&](const auto& list) { return shuffler.between(0, static_cast<int>(list.size()) - 1); };
+    const int card = at.hand[pick(at.hand)];
+    std::vector<Cards> piles{{card}};
+    for (const Pile& pile : at.floor)
+        piles.push_back(pile.cards);
+    Play play{{put(card)}, shuffler.between(0, 1) == 1};
+    for (int joins = shuffler.between(0, 3); joins > 0 && piles.size() > 1; --joins) {
+        const auto from = piles.begin() + pick(piles);
+        const Cards moved = *from;
+        piles.erase(from);
+        Cards& onto = piles[pick(piles)];
+        play.steps.push_back(join(moved, onto));
+        onto.insert(onto.end(), moved.begin(), moved.end());
+    }
+    return play;
+}
+
+TEST(Deal, NoMoveThatItAcceptsLosesACardOrSpoilsAHouseOrLeavesAPlayerStuck) {
+    Shuffler shuffler(3);
+    for (int number = 0; number < 12; ++number) {
+        Deal deal = bidOn(shuffler, number % 2 ? 2 : 4, 1);
+        while (!deal.isFinished()) {
+            const Position at = deal.positionOf(deal.seatToMove());
+            Play play = bestMoves(deal, at.seat, 1).at(0);
+            for (int attempt = 0; attempt < 30; ++attempt)
+                if (const Play tried = anyMove(at, shuffler);
+                    tried.steps.size() > 1 && judge(at, tried).refusal.empty())
+                    play = tried;
+            deal.play(play);
+            deal.dealMore();
+            for (const Pile& pile : deal.floor()) {
+                int sum = 0;
+                for (const int card : pile.cards)
+                    sum += valueOf(card);
+                ASSERT_EQ(sum % pile.value, 0);
+                ASSERT_EQ(pile.isHouse(), pile.cards.size() > 1);
+                ASSERT_EQ(pile.state == PileState::Cemented, pile.isHouse() && sum > 12);
+            }
+        }
+        deal.collectLeftovers();
+        EXPECT_EQ(deal.score(1).earned.size() + deal.score(2).earned.size(), 52u);
+    }
+}
+
+/// Seat 1 takes its best move, and seat 2 any of its own.
+Deal playOut(Shuffler& shuffler, int bidder) {
+    Deal deal = bidOn(shuffler, 2, bidder);
     while (!deal.isFinished()) {
         const std::vector<Play> moves = bestMoves(deal, deal.seatToMove(), deal.seatToMove() == 1 ? 1 : 100);
         const int zirns = deal.score(1).zirns + deal.score(2).zirns;
@@ -165,7 +216,6 @@ TEST(Tactics, BeatAPlayerWhoMovesAtRandom) {
         const Deal deal = playOut(shuffler, 1 + number % 2);
         wins += deal.score(1).points() > deal.score(2).points();
     }
-    RecordProperty("wins", wins);
     EXPECT_GE(wins, kDeals * 4 / 5);
 }
 
