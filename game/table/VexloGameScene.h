@@ -6,13 +6,27 @@
 
 class GamePlayLayer;
 class VexloGameData;
+class VexloGameUiData;
 
 class VexloGameScene : public engine::Scene {
 public:
     static VexloGameScene* initWithGame(VexloGameData* game);
-    GamePlayLayer* getGamePlayLayer() const;
+    explicit VexloGameScene(const VexloGameData& game);
+    ~VexloGameScene() override;
+
+    void onEnter() override;
+
+    /// Null until the scene is on screen, and after removeLayerAndData().
+    GamePlayLayer* getGamePlayLayer() const { return _layer; }
     void updateUIOnNetworkEvent(VexloAnimation item);
+    /// Rebuilds the screen from `twin`. The scene takes over a twin that isn't its own yet.
+    void SetVexloGame(VexloGameUiData* twin);
     void createAndShowResult(const VexloGameResultStruct& result);
     void hideMoveButtons();
     void removeLayerAndData();
+
+private:
+    engine::Weak<engine::Node> _result;
+    GamePlayLayer* _layer = nullptr;
+    std::unique_ptr<VexloGameUiData> _twin;
 };
