@@ -136,8 +136,12 @@ void CJabber::onOpen() {
 
 void CJabber::onClosed() {
     _connection->closed = true;
-    // Neither open nor logged out until the main thread has heard, so that it neither sends nor logs in meanwhile.
-    const bool wasOpen = _state.exchange(State::Start) == State::Open;
+    const bool wasOpen = IsLoggedIn();
+    {
+        // Neither open nor logged out until the main thread has heard, so that it neither sends nor logs in meanwhile.
+        const std::lock_guard lock(_mutex);
+        _state = State::Start;
+    }
     _connection->thread.Clear(this);
 
     int subcode = 0;
