@@ -20,10 +20,6 @@ endfunction()
 function(vexlo_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT;USES;PUBLIC;PRIVATE")
     vexlo_sources(sources "${arg_FOLDERS}" "${arg_EXCEPT}")
-    if(NOT sources) # TODO: drop once every library has sources.
-        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
-    endif()
     add_library(${name} STATIC ${sources})
 
     set(includes ${PROJECT_BINARY_DIR}/include/${name})

@@ -17,13 +17,6 @@ constexpr int kLongestWait = 3600;
 /// Long enough to tap the same table in a second window.
 constexpr int kComputerDelay = 8;
 
-fs::path defaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return fs::path(data) / "vexlo-server";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/vexlo-server";
-}
-
 /// As a shell reads it.
 std::string shellWord(const fs::path& path) {
     std::string word = "'";
@@ -47,8 +40,8 @@ void printHowToJoin(const server::LocalServer& server, const fs::path& programFo
 int run(int argc, char** argv) {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     server::Options options;
-    options.dataFolder = defaultDataFolder();
-    options.assetFolder = programFolder / "assets";
+    options.dataFolder = base::userDataFolder("vexlo-server");
+    options.assetFolder = base::assetFolder();
     fs::path settings;
     std::optional<int> tlsPort;
     std::optional<int> plainPort;

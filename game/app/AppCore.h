@@ -396,6 +396,8 @@ public:
     void webViewCloseButtonPressed() {}
     void showRateUsLayer(const std::string& text, const std::string& url);
     void showRatingUrl(int stars);
+    /// The app's page in the store.
+    static std::string storeLink();
     static void ShowActionBarNotification(const std::string& title, bool flag, const std::string& text,
                                           const std::string& picturePath);
 
@@ -700,7 +702,6 @@ private:
     void forgetSession();
     void switchIdentity();
     void showLogoutError(int error, int subError);
-    void forgetCredentials();
 
     void onTableShown(const std::string& reason);
     void onLeaveAnswered(bool accepted);

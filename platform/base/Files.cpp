@@ -42,6 +42,19 @@ void setWritablePath(const std::filesystem::path& folder) {
     writableFolder() = folder / "";
 }
 
+std::filesystem::path userDataFolder(std::string_view name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / name;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share" / name;
+}
+
+std::filesystem::path assetFolder() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    // A preset's folder has an "assets" of CMake's own, without any picture in it.
+    return std::filesystem::exists(program / "assets/fonts") ? program / "assets" : program.parent_path() / "assets";
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;
     std::ifstream file(path, std::ios::binary);

@@ -12,6 +12,11 @@ namespace base {
 std::string writablePath();
 void setWritablePath(const std::filesystem::path& folder);
 
+/// The folder `name` among the user's own data, as the XDG convention places it.
+std::filesystem::path userDataFolder(std::string_view name);
+/// The built assets: beside the running program, or else one folder up, where the presets' builds find them.
+std::filesystem::path assetFolder();
+
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Replaces the file in one step, so that a crash leaves the old or the new content. Only the owner may read it.

@@ -100,8 +100,13 @@ void Settings::set(std::string_view name, std::string_view value) {
     entry->second = value;
 }
 
-void Settings::load(std::string_view iniText) {
-    parse(iniText, &Settings::set);
+std::vector<std::string> Settings::load(std::string_view iniText) {
+    std::vector<std::string> names;
+    parse(iniText, [&](const std::string& name, std::string_view value) {
+        set(name, value);
+        names.push_back(name);
+    });
+    return names;
 }
 
 void Settings::resetToDefaults() {

@@ -24,8 +24,9 @@ public:
 
     /// A setting whose default is a number or a flag only takes another one.
     static void set(std::string_view name, std::string_view value);
-    /// Lays the text of a settings file over the current values. The error names the line.
-    static void load(std::string_view iniText);
+    /// Lays the text of a settings file over the current values. Returns the names that it set.
+    /// The error names the line.
+    static std::vector<std::string> load(std::string_view iniText);
     static void resetToDefaults();
 };
 

@@ -1,5 +1,8 @@
 #include "base/Text.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace base {
 
 std::string_view trim(std::string_view text) {
@@ -26,6 +29,15 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::size_t firstCharacterSize(std::string_view text) {
+    constexpr std::size_t kLongest = 4;
+    const auto leadingOnes = [](char byte) -> std::size_t { return std::countl_one(static_cast<unsigned char>(byte)); };
+    const std::size_t size = leadingOnes(text.front());
+    if (size < 2 || size > kLongest || size > text.size())
+        return 1;
+    return std::ranges::all_of(text.substr(1, size - 1), [&](char byte) { return leadingOnes(byte) == 1; }) ? size : 1;
 }
 
 } // namespace base

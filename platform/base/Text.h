@@ -18,6 +18,9 @@ std::string toLower(std::string_view text);
 /// Every piece between separators, the empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+/// The bytes of the character that a non-empty text begins with: 1 when it is cut short or isn't UTF-8.
+std::size_t firstCharacterSize(std::string_view text);
+
 /// The number that the whole text is, if it is one and fits.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/MainQueue.h"
+#include "base/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/host/Offscreen.h"
@@ -10,7 +11,6 @@
 #include "sdk/device/GameHooks.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -24,20 +24,10 @@ std::string formatChips(std::string (*format)(const std::string&), long long amo
     return text;
 }
 
-/// The bytes of the character that a text begins with: 1 when it is cut short or isn't UTF-8.
-std::size_t firstCharacterSize(std::string_view text) {
-    constexpr std::size_t kLongest = 4;
-    const auto leadingOnes = [](char byte) -> std::size_t { return std::countl_one(static_cast<unsigned char>(byte)); };
-    const std::size_t size = leadingOnes(text.front());
-    if (size < 2 || size > kLongest || size > text.size())
-        return 1;
-    return std::ranges::all_of(text.substr(1, size - 1), [&](char byte) { return leadingOnes(byte) == 1; }) ? size : 1;
-}
-
 std::string_view firstCharacters(std::string_view text, int count) {
     std::size_t size = 0;
     for (; count > 0 && size < text.size(); --count)
-        size += firstCharacterSize(text.substr(size));
+        size += base::firstCharacterSize(text.substr(size));
     return text.substr(0, size);
 }
 

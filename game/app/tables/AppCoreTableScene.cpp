@@ -1,0 +1,138 @@
+#include "app/AppInternals.h"
+
+#include "app/ScreenEvents.h"
+#include "base/MainQueue.h"
+#include "mirror/VexloGameData.h"
+#include "sdk/device/GameHelper.h"
+#include "table/VexloGameScene.h"
+#include "table/layer/GamePlayLayer.h"
+#include "ui/LayerManger.h"
+#include "ui/kit/SceneManager.h"
+
+using namespace app;
+
+namespace {
+
+/// Whether a rebuilt table shows the last result again.
+bool isResultStillDue(const VexloGameData& game) {
+    if (game.gameState != VexloGameState::GameOver || !game.lastResult)
+        return false;
+    const VexloGameResultStruct& result = *game.lastResult;
+    const bool endsGame = result.winner != VexloGameResultStruct::kNoWinner || result.tied;
+    return AppCore::GetUTCTimeIntervalSinceCurrent(result.end) > 0 || (endsGame && !game.isPrivate);
+}
+
+} // namespace
+
+void AppCore::showVexloTable(VexloGameData*, const std::string& reason) {
+    VexloGameData* game = getCurrentGame();
+    if (!game)
+        return;
+    if (game->gameState == VexloGameState::LeftTable)
+        return leaveForLobby();
+
+    removePreviousGameScene();
+    _state->tables.tableSceneReady = true;
+    StartGameScene(game);
+    onceShown(kTableShownEvent, [this, reason] { onTableShown(reason); });
+}
+
+void AppCore::onTableShown(const std::string& reason) {
+    const VexloGameData* game = getCurrentGame();
+    const bool shareFailed = std::exchange(_state->sharing.shareFailed, false);
+    if (runningScene<VexloGameScene>() && !reason.empty()) {
+        showMessageAtScene(reason);
+    } else if (game && game->isPrivate && shareFailed) {
+        constexpr const char* kText = "Whatsapp is not installed.";
+        removeMessageDialog();
+        logDebug(kText);
+        showTimedError(kText, kBriefSeconds);
+    }
+
+    if (game && isResultStillDue(*game))
+        updateUIOnNetworkEvent({VexloAnimationEvent::GameResult, *game->lastResult});
+    if (getCurrentGame() && !getCurrentGame()->active)
+        LayerManger::getInstance()->showIamBackLayer();
+    if (!device().IsNetworkAvailable())
+        showDialog(kNoNetworkText);
+}
+
+void AppCore::leaveForLobby() {
+    showLobbyThen([this] {
+        removeAllGameData();
+        processDeepLinkURL();
+    });
+}
+
+void AppCore::syncVexloTable(const std::string& reason) {
+    VexloGameData* game = getCurrentGame();
+    if (!game || IsApplicationRunningInBackground())
+        return;
+    _state->tables.tableSceneReady = false;
+    if (game->isSortButtonTapped())
+        game->sorttMyCard();
+    // Not at once: the caller may be the mirror, in the middle of an event.
+    base::MainQueue::post([this, reason] { showVexloTable(getCurrentGame(), reason); });
+}
+
+void AppCore::scheduleSyncTable(float) {
+    engine::scheduler().unschedule(this, "scheduleSyncTable");
+    syncVexloTable("");
+}
+
+void AppCore::reSyncGame(float) {
+    if (CallBackHandler* handler = _state->screens.settingsHandler)
+        handler->onResyncRequested();
+}
+
+void AppCore::StartGameScene(VexloGameData* game) {
+    VexloGameScene* scene = VexloGameScene::initWithGame(game);
+    _state->tables.gameScene = scene;
+    SceneManager::getInstance()->addScene(scene);
+}
+
+void AppCore::removePreviousGameScene() {
+    auto* running = runningScene<VexloGameScene>();
+    if (std::exchange(_state->tables.gameScene, nullptr) && running) {
+        running->removeLayerAndData();
+        SceneManager* scenes = SceneManager::getInstance();
+        scenes->removeScene(scenes->getCurrentSceneLevel());
+    }
+}
+
+void AppCore::updateUIOnNetworkEvent(VexloAnimation item) {
+    auto* scene = runningScene<VexloGameScene>();
+    if (scene && _state->tables.tableSceneReady)
+        scene->updateUIOnNetworkEvent(std::move(item));
+}
+
+GamePlayLayer* AppCore::getGamePlayLayer() const {
+    auto* scene = runningScene<VexloGameScene>();
+    return scene ? scene->getGamePlayLayer() : nullptr;
+}
+
+void AppCore::createAndShowResult(const VexloGameResultStruct& result) {
+    if (auto* scene = runningScene<VexloGameScene>())
+        scene->createAndShowResult(result);
+}
+
+void AppCore::hideMoveButtons() {
+    if (auto* scene = runningScene<VexloGameScene>())
+        scene->hideMoveButtons();
+}
+
+std::string AppCore::getPlayerName(const std::string& id) const {
+    GamePlayLayer* table = getGamePlayLayer();
+    const PlayerInfo* seat = table ? table->getPlayerInfo(id) : nullptr;
+    return seat ? seat->name : " ";
+}
+
+int AppCore::calculateAvtarSize() {
+    constexpr int kSmall = 64, kMedium = 128, kLarge = 256;
+    const int layout = GameHelper::getDeviceLayoutSizeType();
+    if (device().getNetworkType() == "2G")
+        return kSmall;
+    if (layout == 3 || layout == 4)
+        return kLarge;
+    return layout == 2 ? kMedium : kSmall;
+}
