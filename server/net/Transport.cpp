@@ -1,5 +1,8 @@
 #include "server/net/Transport.h"
 
+// The handlers all run on one thread and need no fences, which ThreadSanitizer can't follow.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
