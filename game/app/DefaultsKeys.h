@@ -30,5 +30,10 @@ constexpr const char* kSound = "MUSIC";
 constexpr const char* kVibration = "VIBRATION";
 constexpr const char* kPushNotification = "PUSH NOTIFICATION";
 constexpr const char* kSetNameClicked = "SETNAMECLICKED";
+constexpr const char* kHouseSelection = "HOUSE_SELECTION";
+
+// The values of kHouseSelection.
+constexpr const char* kTwoHouse = "twoHouse";
+constexpr const char* kMultipleHouse = "multipleHouse";
 
 } // namespace keys

@@ -98,6 +98,12 @@ TexturePtr SpriteFrameCache::find(std::string_view name) const {
     return found == _frames.end() ? nullptr : found->second;
 }
 
+void SpriteFrameCache::removeSheet(std::string_view file) {
+    if (const auto sheet = _sheets.extract(fullPath(file)))
+        for (const TexturePtr& frame : sheet.mapped())
+            _frames.erase(frame->getName());
+}
+
 void SpriteFrameCache::removeAll() {
     _frames.clear();
 }

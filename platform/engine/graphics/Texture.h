@@ -64,6 +64,8 @@ public:
     bool addSheet(std::string_view file);
     /// Null when no loaded sheet has the frame.
     TexturePtr find(std::string_view name) const;
+    /// Forgets the sheet and its frames. Sprites keep showing theirs.
+    void removeSheet(std::string_view file);
     void removeAll();
 
 private:
