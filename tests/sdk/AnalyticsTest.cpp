@@ -1,5 +1,4 @@
 #include "SdkTest.h"
-#include "WebServer.h"
 #include "base/Settings.h"
 #include "protocol/records/AnalyticsParameter.h"
 #include "sdk/analytics/AnalyticsHandler.h"
@@ -11,6 +10,7 @@
 #include "sdk/storage/JsonHelper.h"
 #include "sdk/util/Md5.h"
 #include "session/FakeSession.h"
+#include "web_server/WebServer.h"
 #include "xmpp/Encoding.h"
 
 #include <rapidjson/document.h>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "SdkTest.h"
-#include "WebServer.h"
 #include "base/Files.h"
 #include "sdk/web/WebManager.h"
+#include "web_server/WebServer.h"
 
 namespace test {
 

@@ -2,6 +2,7 @@
 
 #include "base/MainQueue.h"
 #include "base/Settings.h"
+#include "engine/net/Url.h"
 
 #include <curl/curl.h>
 
@@ -52,7 +53,7 @@ public:
             _response.error =
                 result == CURLE_OK ? "HTTP status " + std::to_string(_response.status) : curl_easy_strerror(result);
         _response.url = textInfo(CURLINFO_EFFECTIVE_URL);
-        _response.redirectUrl = result == CURLE_OK ? textInfo(CURLINFO_REDIRECT_URL) : "";
+        _response.redirectUrl = result == CURLE_OK ? redirectTarget() : "";
         _response.tag = _request.tag;
         if (_callback)
             base::MainQueue::post([callback = std::exchange(_callback, nullptr), response = std::move(_response)] {
@@ -73,6 +74,16 @@ private:
         const char* text = nullptr;
         curl_easy_getinfo(handle(), info, &text);
         return text ? text : "";
+    }
+
+    /// libcurl's own reading of it would rewrite an address of the game's scheme.
+    std::string redirectTarget() const {
+        curl_header* location = nullptr;
+        constexpr int kLastRequest = -1;
+        if (_response.status / 100 != 3 ||
+            curl_easy_header(handle(), "Location", 0, CURLH_HEADER, kLastRequest, &location) != CURLHE_OK)
+            return {};
+        return resolveUrl(_response.url, location->value);
     }
 
     HttpRequest _request;

@@ -76,11 +76,14 @@ bool Face::has(char32_t character) {
 }
 
 float Face::ascent() {
-    return toEms(TTF_FontAscent(handles().measuring.get()));
+    // Half of the gap between lines goes above the letters.
+    const TTF_Font* font = handles().measuring.get();
+    return toEms(TTF_FontAscent(font)) + (lineHeight() - toEms(TTF_FontHeight(font))) / 2;
 }
 
 float Face::lineHeight() {
-    return toEms(TTF_FontHeight(handles().measuring.get()));
+    const TTF_Font* font = handles().measuring.get();
+    return toEms(std::max(TTF_FontHeight(font), TTF_FontLineSkip(font)));
 }
 
 float Face::widthOf(std::string_view text, const Script& script) {

@@ -1,4 +1,4 @@
-#include "WebServer.h"
+#include "web_server/WebServer.h"
 
 #include <httplib.h>
 
