@@ -5,6 +5,7 @@
 #include "engine/host/Window.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 

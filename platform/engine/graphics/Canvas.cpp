@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-bool sameMask(const std::shared_ptr<const Mask>& a, const std::shared_ptr<const Mask>& b) {
+bool sameMask(const std::shared_ptr<const StencilMask>& a, const std::shared_ptr<const StencilMask>& b) {
     return a == b || (a && b && *a == *b);
 }
 
@@ -16,7 +16,7 @@ bool DrawCommand::operator==(const DrawCommand& other) const {
            sameMask(mask, other.mask);
 }
 
-bool Mask::operator==(const Mask& other) const {
+bool StencilMask::operator==(const StencilMask& other) const {
     return stencil == other.stencil && alphaThreshold == other.alphaThreshold && inverted == other.inverted &&
            sameMask(outer, other.outer);
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Mask;
+struct StencilMask;
 
 struct DrawCommand {
     /// Null is a plain fill.
@@ -19,7 +19,7 @@ struct DrawCommand {
     Color color;
     /// In world space.
     Rect clip;
-    std::shared_ptr<const Mask> mask;
+    std::shared_ptr<const StencilMask> mask;
     float globalZ = 0;
 
     bool operator==(const DrawCommand& other) const;
@@ -27,14 +27,14 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
-struct Mask {
+struct StencilMask {
     DrawList stencil;
     float alphaThreshold = 1;
     bool inverted = false;
     /// That of an enclosing clipping node.
-    std::shared_ptr<const Mask> outer;
+    std::shared_ptr<const StencilMask> outer;
 
-    bool operator==(const Mask& other) const;
+    bool operator==(const StencilMask& other) const;
 };
 
 class Canvas {
@@ -43,7 +43,7 @@ public:
     struct State {
         Transform transform{};
         Rect clip{};
-        std::shared_ptr<const Mask> mask{};
+        std::shared_ptr<const StencilMask> mask{};
         /// The node's colour and opacity.
         Color tint{};
         /// What cascades from its ancestors.

@@ -125,7 +125,7 @@ void Painter::fill(const PixelRect& box, Color color) {
     SDL_RenderFillRect(_renderer, &rect);
 }
 
-std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footprint, const Mask* mask) const {
+std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const {
     std::uint64_t key = combineHash(footprint.shapeHash(), picture.id());
     for (; mask; mask = mask->outer.get()) {
         key = combineHash(combineHash(key, mask->inverted), std::bit_cast<std::uint32_t>(mask->alphaThreshold));
@@ -139,7 +139,7 @@ std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footpri
     return key;
 }
 
-Painter::Patch Painter::makePatch(const Picture& picture, const Footprint& footprint, const Mask* mask) const {
+Painter::Patch Painter::makePatch(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const {
     Bitmap bitmap = footprint.render([&](int width, int height) { return picture.render(width, height); });
     for (; mask; mask = mask->outer.get()) {
         Bitmap cover(bitmap.width(), bitmap.height());

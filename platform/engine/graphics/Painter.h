@@ -35,8 +35,8 @@ private:
     PixelRect changedArea(const DrawList& commands) const;
     void paintCommand(const DrawCommand& command, const PixelRect& area);
     void fill(const PixelRect& box, Color color);
-    std::uint64_t patchKey(const Picture& picture, const Footprint& footprint, const Mask* mask) const;
-    Patch makePatch(const Picture& picture, const Footprint& footprint, const Mask* mask) const;
+    std::uint64_t patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
+    Patch makePatch(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
     void evictPatches();
 
     SDL_Renderer* _renderer;

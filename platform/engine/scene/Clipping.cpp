@@ -48,7 +48,7 @@ void ClippingNode::drawWithChildren(Canvas& canvas) {
         stencil.state.transform = canvas.state.transform;
         _stencil->visit(stencil);
         canvas.state.mask =
-            std::make_shared<Mask>(Mask{stencil.finish(), _alphaThreshold, _inverted, canvas.state.mask});
+            std::make_shared<StencilMask>(StencilMask{stencil.finish(), _alphaThreshold, _inverted, canvas.state.mask});
     }
     Node::drawWithChildren(canvas);
 }
