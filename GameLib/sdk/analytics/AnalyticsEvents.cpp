@@ -14,6 +14,8 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 namespace ulmek {
 namespace {
 

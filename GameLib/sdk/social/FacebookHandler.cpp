@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using plugin::SocialAgent;
 using ulmek::Log;
 
