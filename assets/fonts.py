@@ -13,7 +13,10 @@ FACES = {
 
 # Tried in this order for a character that the face lacks. DejaVu has a poorer Arabic, so it comes late.
 SCRIPTS = ["Devanagari", "Gurmukhi", "Arabic", "Bengali", "Gujarati", "Tamil", "Telugu", "Kannada", "Malayalam"]
-FALLBACKS = [f"truetype/noto/NotoSans{script}-Regular.ttf" for script in SCRIPTS] + ["truetype/dejavu/DejaVuSans.ttf"]
+FALLBACKS = [f"truetype/noto/NotoSans{script}-Regular.ttf" for script in SCRIPTS] + [
+    "truetype/dejavu/DejaVuSans.ttf",
+    "truetype/droid/DroidSansFallbackFull.ttf",  # Chinese and Japanese
+]
 
 # Only drawn into pictures. Without it rsvg-convert would quietly take another face.
 TITLE_FACE = "opentype/roboto/slab/RobotoSlab-Bold.otf"

@@ -43,3 +43,4 @@ add("cloud2.png", 240, 160, cloud((92, 42, 1.05), (62, 64, 1.2)), LOADING)
 add("cloud3.png", 240, 160, cloud((56, 42, 1.05), (86, 64, 1.2)), LOADING)
 for frame in range(1, LOADING_FRAMES + 1):
     add(f"vexlo_loading{frame}.png", 220, 160, opening_hand(frame), CHARACTER)
+add("app_icon.png", 64, 64, layers(brand.cloth, opening_hand(5)))  # the window's

@@ -1,0 +1,166 @@
+// From launch to a session, and what becomes of it when the server, the network or the player say no.
+#include "app/DefaultsKeys.h"
+#include "base/Files.h"
+#include "base/Settings.h"
+#include "game/Game.h"
+#include "screens/lobby/MainScene.h"
+#include "sdk/device/DeviceHelper.h"
+#include "sdk/storage/CredentialStore.h"
+#include "server/Demo.h"
+#include "talk/CJabber.h"
+
+#include <gmock/gmock.h>
+
+using engine::UserDefault;
+using test::Game;
+using namespace testing;
+
+namespace {
+
+/// How many times a label with that text comes on screen within the time.
+int countShowings(Game& game, std::string_view text, double seconds) {
+    int showings = 0;
+    bool shown = false;
+    game.runUntil(
+        [&] {
+            const bool wasShown = std::exchange(shown, game.findTextContaining(text) != nullptr);
+            showings += shown && !wasShown;
+            return false;
+        },
+        seconds);
+    return showings;
+}
+
+} // namespace
+
+TEST(Launch, ASecondLaunchIsTheSameGuestWithTheChoicesKept) {
+    Game game;
+    UserDefault& defaults = *UserDefault::getInstance();
+    const std::string me = game.me();
+    const std::string avatar = defaults.getStringForKey(keys::kGuestAvatar);
+    EXPECT_THAT(avatar, MatchesRegex("/.*/avtar_[1-9].png"));
+    EXPECT_EQ(game.app().getMyMoney(), server::demo::kStartingChips);
+    EXPECT_EQ(game.hooks().photo(me), base::readFile(avatar));
+    defaults.setBoolForKey(keys::kVibration, false);
+    defaults.setBoolForKey(keys::kPushNotification, false);
+
+    game.restart();
+    game.waitForLobby();
+    EXPECT_EQ(game.me(), me);
+    EXPECT_EQ(defaults.getStringForKey(keys::kGuestAvatar), avatar);
+    EXPECT_FALSE(defaults.getBoolForKey(keys::kVibration, true));
+    EXPECT_TRUE(defaults.getBoolForKey(keys::kPushNotification));
+    EXPECT_FALSE(defaults.getBoolForKey("FIRSTTIMEUSER", true));
+}
+
+TEST(Launch, NoSecretLiesInTheProfileOrLeavesInAText) {
+    Game game;
+    const std::string password = ulmek::DeviceHelper::getInstance()->getAndroidId();
+    EXPECT_THAT(game.app().getSupportEmailMessageBody(), AllOf(HasSubstr(game.me()), Not(HasSubstr(password))));
+    EXPECT_THAT(game.app().getMyName(), Not(HasSubstr(password.substr(0, 12))));
+
+    game.loginSocially();
+    const std::string token = server::demo::socialAccounts().front().accessToken();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.profile()))
+        EXPECT_THAT(base::readFile(file).value_or(""), Not(AnyOf(HasSubstr(password), HasSubstr(token)))) << file;
+}
+
+TEST(Session, ARefusedGuestSeesTheErrorOnce) {
+    Game game({.startInLobby = false});
+    base::Settings::set("domains.guest", "elsewhere.test");
+    game.launch();
+    EXPECT_EQ(countShowings(game, "User is not authorised", 60), 1);
+    EXPECT_TRUE(CJabber::getInstance()->IsLoggedOut());
+    EXPECT_FALSE(game.findTextContaining("Logging"));
+}
+
+TEST(Session, TheGameLogsInWhenTheServerIsBack) {
+    Game game({.startInLobby = false});
+    game.server().stop();
+    game.launch();
+    game.run(40);
+    EXPECT_EQ(game.me(), "");
+
+    game.server().start();
+    game.waitForLobby();
+    const std::string me = game.me();
+
+    game.server().stop();
+    EXPECT_TRUE(game.runUntil([&] { return game.me().empty(); }, 90));
+    game.server().start();
+    game.waitForLobby();
+    EXPECT_EQ(game.me(), me);
+}
+
+TEST(Session, FollowsTheNetworkAlsoThroughTheBackground) {
+    Game game;
+    game.device().setNetworkAvailable(false);
+    game.run(2);
+    EXPECT_TRUE(game.findText("Network Not Available"));
+    EXPECT_EQ(game.me(), "");
+
+    game.device().setNetworkAvailable(true);
+    game.waitForLobby();
+    EXPECT_FALSE(game.findText("Network Not Available"));
+
+    const auto logins = [&] { return game.hooks().received("zirn:iq:gamestuff").size(); };
+    game.hooks().clearTraffic();
+    game.enterBackground();
+    game.enterForeground();
+    game.run(1);
+    EXPECT_EQ(logins(), 0u);
+
+    game.enterBackground();
+    game.device().setNetworkAvailable(false);
+    game.device().setNetworkAvailable(true);
+    game.step();
+    game.enterForeground();
+    game.run(1);
+    game.waitForLobby();
+    EXPECT_EQ(logins(), 1u);
+}
+
+TEST(Session, SwitchesToTheSocialAccountAndBackToTheSameGuest) {
+    Game game;
+    const std::string guest = game.me();
+
+    game.app().doFBLogin();
+    ASSERT_TRUE(game.waitForText("Cancel"));
+    game.tapText("Cancel");
+    game.run(1);
+    EXPECT_EQ(game.me(), guest);
+    EXPECT_FALSE(game.findTextContaining("Error"));
+
+    game.loginSocially();
+    const std::string social = game.me();
+    EXPECT_THAT(social, StartsWith("fb_"));
+    EXPECT_EQ(game.app().getMyNickName(), "Asha Verma");
+    game.restart();
+    game.waitForLobby();
+    EXPECT_EQ(game.me(), social);
+
+    game.app().doFBLogOut();
+    game.run(1);
+    game.waitForLobby();
+    EXPECT_EQ(game.me(), guest);
+    EXPECT_EQ(ulmek::CredentialStore::getInstance()->getStringForKey(keys::kSocialToken), "");
+    EXPECT_FALSE(game.app().getLeaderInfo());
+}
+
+TEST(Session, ALoginElsewhereTurnsASocialPlayerIntoAGuestAndSaysSo) {
+    Game game;
+    game.loginSocially();
+    game.hooks().sendRaw(game.me(),
+                         "<stream:error><conflict xmlns='urn:ietf:params:xml:ns:xmpp-streams'/></stream:error>");
+    EXPECT_TRUE(game.waitForText("signed in from some other location"));
+    game.waitForLobby();
+    EXPECT_TRUE(game.app().isLoggedInViaGuest());
+}
+
+TEST(Session, TheServersAdviceChoosesTheTransport) {
+    Game game;
+    game.app().OnLoggedOut(13, 0, false);
+    game.waitForLobby();
+    EXPECT_FALSE(CJabber::getInstance()->GetSettings()->use_tls);
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("use_tls", true));
+}
