@@ -10,8 +10,6 @@ using namespace app;
 
 namespace {
 
-constexpr int kWebViewTag = 649;
-
 std::string orSetting(const std::string& fromServer, const char* setting) {
     return orElse(fromServer, base::Settings::text(setting));
 }
@@ -78,7 +76,7 @@ void AppCore::showWebView(const std::string& url, const std::string& title) {
     if (url.empty() || !screenOnDisplay())
         return;
     WebViewLayer* page = WebViewLayer::createWebView();
-    page->setTag(kWebViewTag);
+    page->setTag(WebViewLayer::kTag);
     page->setURLToWebView(url);
     runningScene()->addChild(page);
     page->setTitleToWebView(title);

@@ -84,6 +84,9 @@ public:
     // ---- The guest's name: PopUpGuestName.cpp
 
     void editGuestNameDialog(POPUP_TYPE kind);
+    /// Goes by the sender's name: "next" or "previous".
+    void changeAvatarButtonSelector(engine::Node* sender);
+    void editGuestNameGoButtonSelector();
 
     // ---- The promotion picture: PopUpPromotion.cpp
 
