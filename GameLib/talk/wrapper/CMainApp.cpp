@@ -9,6 +9,7 @@
 #include "engine/storage/UserDefault.h"
 #include "sdk/device/DeviceHelper.h"
 #include "sdk/storage/CredentialStore.h"
+#include "ui/ActivityIndicator.h"
 #include "xmpp/Time.h"
 
 #include <fmt/format.h>
@@ -36,7 +37,9 @@ std::string randomQuads(int count) {
 
 } // namespace
 
-struct CMainApp::Spinner {};
+struct CMainApp::Spinner {
+    engine::Ref<ActivityIndicator> indicator = ActivityIndicator::create();
+};
 
 CMainApp::CMainApp() {
     CreateJabber(std::make_unique<buzz::XmppClientSettings>());
@@ -131,4 +134,17 @@ std::string CMainApp::GetRandomID() {
 
 void CMainApp::runOnMainThread(std::function<void()> function) {
     buzz::PostOnMainThread::PostToMain(std::move(function));
+}
+
+void CMainApp::showSpinner(engine::Node* parent) {
+    if (!_spinner)
+        _spinner = std::make_unique<Spinner>();
+    _spinner->indicator->setParent(parent);
+    _spinner->indicator->startAnimating();
+}
+
+void CMainApp::hideSpinner() {
+    if (_spinner)
+        _spinner->indicator->stopAnimating();
+    _spinner.reset();
 }
