@@ -22,6 +22,13 @@ constexpr int kChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kEndlessLoops = -1;
 
+Mix_Chunk* decode(std::string_view file) {
+    // Left to close the stream itself, the mixer leaks it for a very short file.
+    const sdl::Handle<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromFile(FileUtils::getInstance()->fullPathForFilename(file).c_str(), "rb"));
+    return stream ? Mix_LoadWAV_RW(stream.get(), SDL_FALSE) : nullptr;
+}
+
 } // namespace
 
 class Audio::Device {
@@ -36,7 +43,7 @@ public:
     EffectId play(std::string_view file, bool loop) {
         auto& samples = _samples[std::string(file)];
         if (!samples)
-            samples.reset(Mix_LoadWAV(FileUtils::getInstance()->fullPathForFilename(file).c_str()));
+            samples.reset(decode(file));
         const int channel = samples ? Mix_PlayChannel(kAnyChannel, samples.get(), loop ? kEndlessLoops : 0) : -1;
         if (channel < 0) {
             debugLog("Can't play %s: %s", std::string(file).c_str(), Mix_GetError());
