@@ -11,7 +11,7 @@
 
 namespace tableServices {
 
-inline AppCore& app() {
+inline AppCore& core() {
     return *AppCore::getDelegate();
 }
 
@@ -25,7 +25,7 @@ inline double now() {
 }
 
 inline float safeArea() {
-    return app().getMaxSafeAreaFromTopAndBelow();
+    return core().getMaxSafeAreaFromTopAndBelow();
 }
 
 /// What comes before the at sign, or the whole id.

@@ -19,13 +19,15 @@ public:
     /// Null until the scene is on screen, and after removeLayerAndData().
     GamePlayLayer* getGamePlayLayer() const { return _layer; }
     void updateUIOnNetworkEvent(VexloAnimation item);
-    /// Rebuilds the screen from `twin`. The scene takes over a twin that isn't its own yet.
-    void SetVexloGame(VexloGameUiData* twin);
+    /// Rebuilds the screen from it, now and whenever it puts a saved floor back.
+    void SetVexloGame(std::unique_ptr<VexloGameUiData> twin);
     void createAndShowResult(const VexloGameResultStruct& result);
     void hideMoveButtons();
     void removeLayerAndData();
 
 private:
+    void rebuildLayer();
+
     engine::Weak<engine::Node> _result;
     GamePlayLayer* _layer = nullptr;
     std::unique_ptr<VexloGameUiData> _twin;

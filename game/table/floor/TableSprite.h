@@ -112,21 +112,23 @@ public:
 private:
     static constexpr float kHighlightScale = 1.5f;
     static constexpr float kFlightSeconds = 1;
+    static constexpr int kRestingZ = 0;
     /// Of a pile that is dragged or flies over the others.
     static constexpr int kLiftedZ = 1;
 
     bool isMyTurnToMove() const;
+    bool isRoundOver() const;
+    HouseSprite* pileAt(engine::Vec2 floorPoint, const HouseSprite* except) const;
     bool isOnEarnedPile(engine::Vec2 point, bool mine) const;
     static void highlight(HouseSprite* pile);
     void select(HouseSprite* pile);
-    static void fly(engine::Node* node, engine::Vec2 to, float seconds, std::function<void()> landed);
+    static void fly(engine::Node* node, engine::Vec2 to, float seconds, std::function<void()> landed, int tag = engine::kNoTag);
     /// Neither touches nor table events get through until it has landed.
     void flyAfterTap(engine::Node* node, engine::Vec2 to, std::function<void()> landed);
     void endTapFlight();
     /// Lets the pump go on, unless a capture or its broom is still showing.
     void setIdleUnlessEarning();
 
-    HouseSprite* pileUnderSelected() const;
     HouseSprite* dropCardOnPile(HouseSprite* target, bool fromHand);
     HouseSprite* dropCardOnFloor(bool fromHand);
     void mergeByTaps(HouseSprite* from, HouseSprite* onto);
@@ -142,6 +144,7 @@ private:
     void replayCardStep(int step, const std::string& playerId);
     void replayHouseStep(int step, const std::string& playerId);
     CardSprite* takeCardFromSeat(const Card& card, const std::string& playerId);
+    HouseSprite* pileForThrownCard(const Card& card);
     void finishReplayedStep(int step, const std::string& playerId, HouseSprite* pile, bool wasThrown);
 
     EarnedSprite* makeEarnedPile(bool mine) const;

@@ -102,7 +102,7 @@ private:
     static constexpr int kMargin = 10;
     static constexpr int kSlotsPerRow = 6;
 
-    bool initWithHand(const Hand& source);
+    void initWithHand(const Hand& source);
     void forgetSprite(const engine::Node* sprite) override;
     float slotWidth() const;
     void fanOutBacks();

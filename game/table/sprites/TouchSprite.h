@@ -41,4 +41,7 @@ protected:
 
     std::vector<CardSprite*> _cardSprites;
     std::vector<HouseSprite*> _houseSprites;
+
+private:
+    void discard(engine::Node* sprite);
 };

@@ -1,0 +1,13 @@
+#include "table/TableServices.h"
+
+#include "log/Log.h"
+#include "sdk/device/DeviceHelper.h"
+
+std::string tableServices::chipsText(long long amount) {
+    return ulmek::DeviceHelper::getInstance()->getCurrencyInFormat(amount);
+}
+
+void tableServices::logMoveTrace(const std::string& text) {
+    constexpr const char* kTag = "HOUSE ERROR FIND :";
+    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR, kTag, kTag + text);
+}
