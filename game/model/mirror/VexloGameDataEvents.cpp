@@ -12,11 +12,6 @@ namespace {
 /// Far enough in the past for any screen to take the turn as over.
 constexpr double kEndedTurnAgeSeconds = 60;
 
-bool isRoundOfUnfinishedGame(const VexloGameResultStruct& result) {
-    return result.winner == VexloGameResultStruct::kNoWinner && !result.tied && result.teams.size() == 2 &&
-           !result.teams.front().rounds.empty();
-}
-
 } // namespace
 
 template <class Record>
@@ -181,7 +176,7 @@ void VexloGameData::onMoveRejected(const MoveInfo& move) {
 void VexloGameData::onResult(const VexloGameResultStruct& result) {
     currentMoverId.clear();
     roundResults.clear();
-    if (isBaazi && isRoundOfUnfinishedGame(result))
+    if (isBaazi && result.isRoundOfUnfinishedGame())
         roundResults = result.teams;
     myEarnedPoints = "0";
     otherEarnedPoints = "0";

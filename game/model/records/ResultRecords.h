@@ -41,6 +41,11 @@ struct ResultWinLossInfo {
 struct VexloGameResultStruct {
     static constexpr int kNoWinner = -1;
 
+    /// Whether the teams' rounds are the history of a game that goes on.
+    bool isRoundOfUnfinishedGame() const {
+        return winner == kNoWinner && !tied && teams.size() == 2 && !teams.front().rounds.empty();
+    }
+
     int winner = kNoWinner; ///< A `teamindex`.
     int current_round = 0;
     std::string from; ///< The table's JID.

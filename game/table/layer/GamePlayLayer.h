@@ -97,8 +97,6 @@ public:
     /// Silences every other effect too.
     void unscheduleTickTick();
     void removeAllTurnProgressTimer();
-    void startAnimatingSemiCircle(engine::Vec2 centre, double start, double end);
-    void stopAnimatingSemiCircle();
 
     // ---- Touches and the buttons of a move: GamePlayLayerInput.cpp
 
@@ -157,7 +155,6 @@ public:
     void updateTeamPoints(const std::vector<ResultTeamInfo>& teams);
     void clearAllForRedeal();
     void clearAllForNewRound();
-    void clearGameScreen();
     void addFourBackCardsToFloorAndRedraw();
 
     void otherPlayerQuitTheGame();
@@ -221,6 +218,9 @@ public:
     void replayButtonTapped();
     void showReplayButton() {}
     void hideReplayButton();
+    void startAnimatingSemiCircle(engine::Vec2 centre, double start, double end);
+    void stopAnimatingSemiCircle();
+    void clearGameScreen();
     void showCardsDeck();
     void hideCardsDeck();
     void helpButtonTapped();
@@ -277,6 +277,10 @@ protected:
     VexloGameState _lastHandledState = VexloGameState::None;
 
 private:
+    static constexpr float kPumpSeconds = 0.5f;
+    /// Dims the table behind a banner or a prompt.
+    static constexpr engine::Color kShade{0, 0, 0, 180};
+
     void schedulePump();
     void layOutAtOnce();
     void resumeTurn();
@@ -287,11 +291,11 @@ private:
     void applyItem(const VexloAnimation& item);
     template <class Record>
     void applyRecord(const VexloAnimation& item, void (GamePlayLayer::*handler)(const Record&));
+    void prepareForHand(const CardReceivedStruct& dealt);
     void onMyCardsDealt(const CardReceivedStruct& dealt);
     void onOtherCardsDealt(const CardReceivedStruct& dealt);
     void onFloorDealt(const FloorCardStruct& dealt);
     void onMoveReceived(const MoveInfo& move);
-    void onMyMoveAccepted(const MoveInfo& move);
     void onBidValue(const BidValStruct& made);
     void onPlayerTurn(const PlayerTurnListenerStruct& turn);
     void onBidTurn(const BidTurnListenerStruct& turn);
@@ -303,10 +307,13 @@ private:
     void addFloor(bool animated);
     engine::Vec2 floorPlace() const;
     engine::Vec2 seatPlace(SeatPosition position, float sideHeight) const;
-    void createSeats();
+    PlayerHandSprite* makeSeat(const Player& player, SeatPosition position, float sideHeight);
+    /// Also starts the pump. `sideHeight` is the y of the left and the right seat.
+    void createSeats(float sideHeight);
     void flySeatIn(PlayerHandSprite* seat, float seconds);
     void finishEntry();
-    engine::Node* showTeamBanner(bool myTeam);
+    void showTeamBanner(bool myTeam, Done gone);
+    const Player* playerAtSeat(SeatPosition position) const;
 
     bool takesFloorTouches() const;
     bool onTouchBegan(const engine::Touch& touch);
@@ -317,8 +324,11 @@ private:
     void refuseMove(const char* trace, const std::string& message);
     void settleOwners(House& house, bool valueChanges, bool mine) const;
 
-    engine::Label* addPotButton(const std::string& amount);
+    engine::Node* addPotButton(const std::string& amount);
+    engine::Node* addChip(int number, engine::Vec2 position);
     void addShareButton();
+    /// Unless there is one of that tag.
+    void addMenuButton(const std::string& normal, const std::string& pressed, int tag, engine::Vec2 position, Done tapped);
     bool hasRoundHistory() const;
     void placeChatBubble(engine::Node* bubble, const PlayerHandSprite& seat) const;
 
