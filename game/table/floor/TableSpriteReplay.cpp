@@ -173,5 +173,5 @@ void TableSprite::animateHandSprite(Node* node, Vec2 point, float delay, bool se
     for (Node* child : node->getChildren())
         child->runAction(act::sequence(appear, fadeIn));
     node->runAction(act::sequence(appear, act::spawn(act::moveTo(kFadeInSeconds, point), fadeIn),
-                                  guarded(this, [this, setIdle] { _twin->animationIdle |= setIdle; })));
+                                  act::call(guarded(this, [this, setIdle] { _twin->animationIdle |= setIdle; }))));
 }

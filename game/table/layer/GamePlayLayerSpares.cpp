@@ -78,7 +78,7 @@ void GamePlayLayer::hideCardsDeck() {
 
 void GamePlayLayer::helpButtonTapped() {
     if (!_rulesDemo)
-        _rulesDemo = add(GameHelpLayer::initWithAnimationType(2), {.z = tableTag::kRulesDemo, .tag = tableTag::kRulesDemo});
+        _rulesDemo = add(GameHelpLayer::initWithAnimationType(VexloHelpAnimationType{2}), {.z = tableTag::kRulesDemo, .tag = tableTag::kRulesDemo});
     if (_rulesDemo)
         _rulesDemo->setPosition({});
 }
