@@ -122,7 +122,8 @@ private:
     bool isOnEarnedPile(engine::Vec2 point, bool mine) const;
     static void highlight(HouseSprite* pile);
     void select(HouseSprite* pile);
-    static void fly(engine::Node* node, engine::Vec2 to, float seconds, std::function<void()> landed, int tag = engine::kNoTag);
+    static void fly(engine::Node* node, engine::Vec2 to, float seconds, std::function<void()> landed,
+                    int tag = engine::kNoTag);
     /// Neither touches nor table events get through until it has landed.
     void flyAfterTap(engine::Node* node, engine::Vec2 to, std::function<void()> landed);
     void endTapFlight();

@@ -158,7 +158,8 @@ float TableSprite::moveRemainingCardsToEarnedDeckAndShowAll(const std::string& l
 void TableSprite::startVexloAnimation() {
     _twin->animationIdle = false;
     _layer->showVexloAnimation();
-    runAfter(kBroomSeconds, [this] { hideAnimation(); }, kBroomAction);
+    runAfter(
+        kBroomSeconds, [this] { hideAnimation(); }, kBroomAction);
 }
 
 void TableSprite::hideAnimation() {

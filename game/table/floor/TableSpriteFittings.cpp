@@ -92,7 +92,8 @@ void TableSprite::animateSetEarnDeckSprites() {
             start = {place.x, getHeight() + 0.4f * pile->getHeight()};
 
         _layer->add(pile, {.at = origin + start, .z = tagOfEarnedPile(mine)});
-        fly(pile, origin + place, kEntrySeconds, guarded(this, [this, pile, place] { add(pile, {.at = place, .z = kRestingZ}); }));
+        fly(pile, origin + place, kEntrySeconds,
+            guarded(this, [this, pile, place] { add(pile, {.at = place, .z = kRestingZ}); }));
     }
 }
 
@@ -189,7 +190,8 @@ void TableSprite::showPlayerTurnLabelString() {
         return;
     const bool mine = state == MyTurn || (state == FirstTurn && !_twin->dealer);
     const Vec2 edge = mine ? anchor::kBottom : anchor::kTop;
-    add(Label::create(mine ? "Your turn" : "Opponent's turn", font::kRegular, UIImagePaths::DEFAULT_FONT_SIZE(), color::kYellow),
+    add(Label::create(mine ? "Your turn" : "Opponent's turn", font::kRegular, UIImagePaths::DEFAULT_FONT_SIZE(),
+                      color::kYellow),
         {.at = pointAt(edge.x, edge.y), .anchor = edge, .tag = floorTag::kTurnLabel})
         ->runAction(act::forever(act::blink(1, 1)));
 }

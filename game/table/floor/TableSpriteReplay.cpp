@@ -71,7 +71,8 @@ CardSprite* TableSprite::takeCardFromSeat(const Card& card, const std::string& p
         _layer->removeACardFromOtherPlayerHand(playerId);
         seat->hand.RemoveCard(Card::hiddenBack());
     }
-    return _layer->add(CardSprite::spriteWithCard(card), {.at = start, .scale = kFlyingCardScale, .z = tableZ::kFlyingCard});
+    return _layer->add(CardSprite::spriteWithCard(card),
+                       {.at = start, .scale = kFlyingCardScale, .z = tableZ::kFlyingCard});
 }
 
 void TableSprite::replayCardStep(int step, const std::string& playerId) {
@@ -81,12 +82,12 @@ void TableSprite::replayCardStep(int step, const std::string& playerId) {
     const Vec2 to = _layer->toLocal(toWorld(target ? target->getPosition() : getCenter()));
 
     fly(card, to, kFlightSeconds, guarded(this, [this, step, playerId, card, target] {
-        card->removeFromParent();
-        HouseSprite* pile = target ? target.get() : pileForThrownCard(card->card());
-        pile->house.AddCard(card->card());
-        pile->CardSpriteAdded(card);
-        finishReplayedStep(step, playerId, pile, !target);
-    }));
+            card->removeFromParent();
+            HouseSprite* pile = target ? target.get() : pileForThrownCard(card->card());
+            pile->house.AddCard(card->card());
+            pile->CardSpriteAdded(card);
+            finishReplayedStep(step, playerId, pile, !target);
+        }));
 }
 
 HouseSprite* TableSprite::pileForThrownCard(const Card& card) {

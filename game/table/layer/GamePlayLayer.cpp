@@ -23,7 +23,8 @@ void GamePlayLayer::onEnter() {
     setGame(_twin);
     addEvent();
     if (core().isDeepLinkExist("play_private"))
-        LayerManger::getInstance()->showLeaveLayer(_twin->gameId, "Do you really want to leave and join other game?", true);
+        LayerManger::getInstance()->showLeaveLayer(_twin->gameId, "Do you really want to leave and join other game?",
+                                                   true);
     createChatButton();
 }
 
@@ -109,7 +110,8 @@ void GamePlayLayer::CheckGameState() {
     switch (_twin->gameState) {
     case BidDeclare:
         removeTemporaryObjectsFormScene();
-        showWaitingForBidDialog("You are the bidder now, Please select any card with value greater than 8 and press bid.");
+        showWaitingForBidDialog(
+            "You are the bidder now, Please select any card with value greater than 8 and press bid.");
         showBidRedealButton();
         removeNewRoundStartLabel();
         break;

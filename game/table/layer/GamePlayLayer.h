@@ -328,7 +328,8 @@ private:
     engine::Node* addChip(int number, engine::Vec2 position);
     void addShareButton();
     /// Unless there is one of that tag.
-    void addMenuButton(const std::string& normal, const std::string& pressed, int tag, engine::Vec2 position, Done tapped);
+    void addMenuButton(const std::string& normal, const std::string& pressed, int tag, engine::Vec2 position,
+                       Done tapped);
     bool hasRoundHistory() const;
     void placeChatBubble(engine::Node* bubble, const PlayerHandSprite& seat) const;
 

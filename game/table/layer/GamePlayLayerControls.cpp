@@ -50,8 +50,10 @@ void GamePlayLayer::createGameInfoButton() {
     const Node* badge = _floor ? _floor->getBidValNode() : nullptr;
     if (!badge)
         return;
-    Node* button = replaceChild(Button::create("vexlo_ingame_info.png", [this] { gameInfoButtonPressed(); }), tableZ::kButton, tableTag::kInfoButton);
-    button->setPosition(_visibleSize.at(1, 1) - button->pointAt(0.5f, 0.6f) - Vec2(0, 1.3f * badge->getHeight() + 2 * safeArea()));
+    Node* button = replaceChild(Button::create("vexlo_ingame_info.png", [this] { gameInfoButtonPressed(); }),
+                                tableZ::kButton, tableTag::kInfoButton);
+    button->setPosition(_visibleSize.at(1, 1) - button->pointAt(0.5f, 0.6f) -
+                        Vec2(0, 1.3f * badge->getHeight() + 2 * safeArea()));
     if (_twin->isPrivate && !getChildByTag(tableTag::kShareButton))
         addShareButton();
 }
@@ -70,7 +72,9 @@ void GamePlayLayer::addShareButton() {
     const float needed = 1.1f * code->getWidth() + kIconShare * button->getWidth();
     if (needed > button->getWidth())
         button->setContentSize({needed, button->getHeight()});
-    add(button, {.at = _visibleSize.at(1, 0.4f) - button->pointAt(0.55f, 0), .z = tableTag::kShareButton, .tag = tableTag::kShareButton});
+    add(button, {.at = _visibleSize.at(1, 0.4f) - button->pointAt(0.55f, 0),
+                 .z = tableTag::kShareButton,
+                 .tag = tableTag::kShareButton});
 }
 
 void GamePlayLayer::shareButtonPressed() {
@@ -89,9 +93,11 @@ void GamePlayLayer::checkAndShowShareButton() {
         button->setVisible(true);
 }
 
-void GamePlayLayer::addMenuButton(const std::string& normal, const std::string& pressed, int tag, Vec2 position, Done tapped) {
+void GamePlayLayer::addMenuButton(const std::string& normal, const std::string& pressed, int tag, Vec2 position,
+                                  Done tapped) {
     if (!getChildByTag(tag))
-        add(Menu::create(), {.at = position, .z = tag, .tag = tag})->add(MenuItem::create(normal, pressed, std::move(tapped)), {.tag = tag});
+        add(Menu::create(), {.at = position, .z = tag, .tag = tag})
+            ->add(MenuItem::create(normal, pressed, std::move(tapped)), {.tag = tag});
 }
 
 void GamePlayLayer::showGameInfoButton() {
@@ -116,7 +122,9 @@ void GamePlayLayer::createBaaziResultButton() {
     auto* button = Button::create("vexlo_ingame_lb.png");
     const float y = _floor->toWorld(badge->getPosition()).y - 1.2f * (badge->getHeight() + button->getHeight());
     button->onClick([this, top = y + button->getHeight() / 2] { baaziResultButtonPressed(top); });
-    add(button, {.at = {_visibleSize.width - button->getWidth() / 2, y}, .z = tableZ::kButton, .tag = tableTag::kHistoryButton});
+    add(button, {.at = {_visibleSize.width - button->getWidth() / 2, y},
+                 .z = tableZ::kButton,
+                 .tag = tableTag::kHistoryButton});
 }
 
 void GamePlayLayer::baaziResultButtonPressed(float y) {
@@ -125,7 +133,8 @@ void GamePlayLayer::baaziResultButtonPressed(float y) {
 }
 
 void GamePlayLayer::createChatButton() {
-    Node* button = replaceChild(Button::create("zirn_chat_icon_bg.png", [this] { chatButtonTapped(); }), tableTag::kChatButton, tableTag::kChatButton);
+    Node* button = replaceChild(Button::create("zirn_chat_icon_bg.png", [this] { chatButtonTapped(); }),
+                                tableTag::kChatButton, tableTag::kChatButton);
     button->add(Sprite::create("zirn_chat_icon.png"), {.at = button->getCenter(), .scale = 1.5f});
     button->setAnchorPoint(anchor::kBottom);
     button->setPosition(_visibleSize.at(1, 0.28f) - button->pointAt(0.7f, 0));

@@ -137,8 +137,8 @@ bool GamePlayLayer::validateEarnedMove(const House& house, std::string& message)
 }
 
 bool GamePlayLayer::addEarnedHouseToMove(const House& house, std::string& message) {
-    return core().isTutorial() ||
-           _twin->addEarnedHouseToMove(houseRules(), house, message, [](const MoveInfo& move) { core().SendMove(move); });
+    return core().isTutorial() || _twin->addEarnedHouseToMove(houseRules(), house, message,
+                                                              [](const MoveInfo& move) { core().SendMove(move); });
 }
 
 bool GamePlayLayer::isPlayerOrPartnerAlreadyOwnTheHouse(const House& house, const Team& team) {

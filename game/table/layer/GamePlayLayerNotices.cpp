@@ -25,9 +25,11 @@ std::string countdownText(int seconds) {
 
 } // namespace
 
-void GamePlayLayer::showNotificationOnTableWithString(const std::string& text, Vec2 position, int tag, bool animate, bool once) {
+void GamePlayLayer::showNotificationOnTableWithString(const std::string& text, Vec2 position, int tag, bool animate,
+                                                      bool once) {
     hideTableStateNotification();
-    Node* box = add(NineSlice::create("vexlo_tutorial_chatbox.png", _visibleSize.scaled(0.7f, 0.1f)), {.at = position, .z = tag, .tag = tag});
+    Node* box = add(NineSlice::create("vexlo_tutorial_chatbox.png", _visibleSize.scaled(0.7f, 0.1f)),
+                    {.at = position, .z = tag, .tag = tag});
     const TextStyle style{.font = font::kRegular,
                           .size = 25,
                           .color = kNoticeColor,
@@ -64,7 +66,8 @@ void GamePlayLayer::showChatBubble(const GameMsgStruct& message) {
     if (!seat)
         return;
     const ChatBubble bubble(GameHelper::getTrimmedStringWithRange(message.messageText, kLongestChatText), 1.5f);
-    bubble.box->add(NineSlice::create("zirn_chat_footerShadow.png", bubble.box->getContentSize()), {.at = bubble.box->getCenter(), .z = -1});
+    bubble.box->add(NineSlice::create("zirn_chat_footerShadow.png", bubble.box->getContentSize()),
+                    {.at = bubble.box->getCenter(), .z = -1});
     bubble.pointArrowDown();
     placeChatBubble(bubble.box, *seat);
     replaceChild(bubble.box, tableTag::kChatBubble, tableTag::kChatBubble)
@@ -94,7 +97,8 @@ void GamePlayLayer::onGameResultsTimeout(int seconds) {
                           .align = Align::Center,
                           .valign = VAlign::Center};
     _newRoundSeconds = seconds;
-    Node* label = replaceChild(Label::create(countdownText(seconds), style), tableTag::kNewRoundLabel, tableTag::kNewRoundLabel);
+    Node* label =
+        replaceChild(Label::create(countdownText(seconds), style), tableTag::kNewRoundLabel, tableTag::kNewRoundLabel);
     label->setPosition(_visibleSize.at(0.5f, 0.1f));
     label->runAction(act::forever(act::sequence(act::delay(1), [this] { updateGameResultsTimeoutLabel(); })));
 }

@@ -46,8 +46,10 @@ Vec2 chipPlaceOn(const Node& tab, const Node& chip) {
 Node* GamePlayLayer::addPotButton(const std::string& amount) {
     auto* tab = Button::create("vexlo_pot.png", [this](Node* sender) { potButtonPressed(sender); });
     tab->add(Label::create("POT", font::kBold, kFontSize), {.at = tab->pointAt(5.0f / 6, 0.5f)});
-    tab->add(Label::create(amount, font::kBold, kFontSize, color::kYellow), {.at = tab->pointAt(0.38f, 0.5f), .tag = kAmountTag});
-    tab->setPosition({kTuckedIn * tab->getWidth(), _settingsButton->getPositionY() - 1.1f * _settingsButton->getHeight()});
+    tab->add(Label::create(amount, font::kBold, kFontSize, color::kYellow),
+             {.at = tab->pointAt(0.38f, 0.5f), .tag = kAmountTag});
+    tab->setPosition(
+        {kTuckedIn * tab->getWidth(), _settingsButton->getPositionY() - 1.1f * _settingsButton->getHeight()});
     _potButtonReady = true; // The old tab may have been out.
     return replaceChild(tab, tableZ::kEdgeTab, tableTag::kPotButton);
 }
@@ -78,7 +80,8 @@ void GamePlayLayer::animateInitialBet() {
     std::vector<Ref<Node>> flown;
     float delay = 0;
     for (const auto& [position, seat] : _seats) {
-        const Vec2 start = seat == _mySeat ? toLocal(seat->toWorld(seat->getHolder()->getPosition())) : seat->getPosition();
+        const Vec2 start =
+            seat == _mySeat ? toLocal(seat->toWorld(seat->getHolder()->getPosition())) : seat->getPosition();
         sounds().playPotChipsMovedEffect();
         delay = 0;
         for (int number = 1; number <= kChipCount; ++number) {
@@ -105,8 +108,10 @@ Node* GamePlayLayer::addChip(int number, Vec2 position) {
 
 void GamePlayLayer::animateChips(Node* chip, Vec2 target, float delay, Done landed) {
     const float scale = chip->getScale();
-    const Action hop = act::sequence(act::scaleTo(kChipFlightSeconds / 2, kChipHopScale * scale), act::scaleTo(kChipFlightSeconds / 2, scale));
-    const Action flight = act::sequence(act::delay(delay), act::show(), act::spawn(hop, act::moveTo(kChipFlightSeconds, target)));
+    const Action hop = act::sequence(act::scaleTo(kChipFlightSeconds / 2, kChipHopScale * scale),
+                                     act::scaleTo(kChipFlightSeconds / 2, scale));
+    const Action flight =
+        act::sequence(act::delay(delay), act::show(), act::spawn(hop, act::moveTo(kChipFlightSeconds, target)));
     chip->runAction(landed ? act::sequence(flight, std::move(landed)) : flight);
 }
 

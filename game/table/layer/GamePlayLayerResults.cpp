@@ -25,14 +25,20 @@ constexpr Placement kTemporary{.z = tableTag::kTemporary, .tag = tableTag::kTemp
 
 Label* addAnnouncement(Node& layer, const std::string& text, float width, float height) {
     const Size box = layer.getContentSize().scaled(width, 0.2f);
-    const TextStyle style{.font = font::kRegular, .size = 22, .width = box.width, .height = box.height, .align = Align::Center, .valign = VAlign::Center};
+    const TextStyle style{.font = font::kRegular,
+                          .size = 22,
+                          .width = box.width,
+                          .height = box.height,
+                          .align = Align::Center,
+                          .valign = VAlign::Center};
     Label* label = layer.add(Label::create(text, style), kTemporary);
     label->setPosition(layer.pointAt(0.5f, height));
     return label;
 }
 
 void addParticles(Node& layer, const char* picture, int count, float size, Vec2 place) {
-    const ParticleSettings settings{.count = count, .startSize = size, .startSizeVariance = 5, .positionVariance = {50, 50}};
+    const ParticleSettings settings{
+        .count = count, .startSize = size, .startSizeVariance = 5, .positionVariance = {50, 50}};
     if (Node* emitter = layer.add(ParticleEmitter::create(picture, settings), kTemporary))
         emitter->setPosition(layer.pointAt(place.x, place.y));
 }
@@ -147,7 +153,8 @@ void GamePlayLayer::otherPlayerQuitTheGame() {
     const long long won = base::numberOrZero(_twin->spareTexts[0]);
     const long long lost = base::numberOrZero(_twin->spareTexts[1]);
     addAnnouncement(*this, "Other player has forefeited. You win.", 0.9f, 0.6f);
-    addAnnouncement(*this, fmt::format("You have won {} games out of {} against this opponent.", won, won + lost), 0.9f, 0.1f);
+    addAnnouncement(*this, fmt::format("You have won {} games out of {} against this opponent.", won, won + lost), 0.9f,
+                    0.1f);
 }
 
 void GamePlayLayer::showGameResultAnimation(GameResultType type) {

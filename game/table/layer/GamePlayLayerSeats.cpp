@@ -19,7 +19,8 @@ constexpr float kBannerSeconds = 3;
 } // namespace
 
 void GamePlayLayer::setBackground() {
-    replaceChild(NineSlice::create(UIImagePaths::GAME_LAYER_BACKGROUND(), _visibleSize), tableZ::kBackground, tableTag::kBackground)
+    replaceChild(NineSlice::create(UIImagePaths::GAME_LAYER_BACKGROUND(), _visibleSize), tableZ::kBackground,
+                 tableTag::kBackground)
         ->setPosition(_visibleSize.center());
 }
 
@@ -47,8 +48,9 @@ void GamePlayLayer::setFloorTable() {
 }
 
 PlayerHandSprite* GamePlayLayer::makeSeat(const Player& player, SeatPosition position, float sideHeight) {
-    auto* seat = PlayerHandSprite::spriteWithHand(player.hand, _twin, player.getPlayerId(), this, position == Bottom,
-                                                  position, player.getPlayerImageUrl(), !player.info || player.info->seatTaken);
+    auto* seat =
+        PlayerHandSprite::spriteWithHand(player.hand, _twin, player.getPlayerId(), this, position == Bottom, position,
+                                         player.getPlayerImageUrl(), !player.info || player.info->seatTaken);
     seat->setAnchorPoint(anchor::kBottom);
     seat->setPosition(seatPlace(position, sideHeight));
     seat->showPlayerAvtarImage();
@@ -160,11 +162,14 @@ void GamePlayLayer::showTeamBanner(bool myTeam, Done gone) {
     auto* name = myTeam ? Label::create("Your Team", font::kBold, 28, color::kBlue)
                         : Label::create("Opponent Team", font::kBold, 28, color::kRed);
     const Vec2 namePlace = floorPlace() + Vec2(0, myTeam ? 0 : 1.3f * name->getHeight());
-    banner->add(NineSlice::create(myTeam ? "vexlo_opponent_blue_line.png" : "vexlo_opponent_red_line.png"), {.at = floorPlace()});
-    banner->add(Sprite::create(myTeam ? "vexlo_opponent_blue_glow.png" : "vexlo_opponent_red_glow.png"), {.at = namePlace});
+    banner->add(NineSlice::create(myTeam ? "vexlo_opponent_blue_line.png" : "vexlo_opponent_red_line.png"),
+                {.at = floorPlace()});
+    banner->add(Sprite::create(myTeam ? "vexlo_opponent_blue_glow.png" : "vexlo_opponent_red_glow.png"),
+                {.at = namePlace});
     banner->add(name, {.at = namePlace});
 
     for (const SeatPosition position : myTeam ? std::array{Bottom, Top} : std::array{Left, Right})
         if (const Player* player = playerAtSeat(position))
-            banner->add(makeSeat(*player, position, floorPlace().y - safeArea()))->repeatSccaleUpScaleDownAnimationForever();
+            banner->add(makeSeat(*player, position, floorPlace().y - safeArea()))
+                ->repeatSccaleUpScaleDownAnimationForever();
 }

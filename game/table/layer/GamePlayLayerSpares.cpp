@@ -44,7 +44,8 @@ void GamePlayLayer::startAnimatingSemiCircle(Vec2, double start, double end) {
     constexpr float kHalfCircle = 50;
     Node* holder = replaceChild(Sprite::create("green.png"), 0, tableTag::kSemiCircle);
     holder->setPosition(_visibleSize.at(0.5f, 5.0f / 6));
-    auto* timer = holder->add(ProgressTimer::createRadial(Sprite::create("red.png")), {.at = holder->getCenter(), .tag = kTimerTag});
+    auto* timer = holder->add(ProgressTimer::createRadial(Sprite::create("red.png")),
+                              {.at = holder->getCenter(), .tag = kTimerTag});
     timer->setMidpoint({0.000001, 0.5});
     timer->setRotation(-90);
     timer->setPercentage(end > start ? static_cast<float>((1 - kSeconds / (end - start)) * kHalfCircle) : 0);
@@ -78,7 +79,8 @@ void GamePlayLayer::hideCardsDeck() {
 
 void GamePlayLayer::helpButtonTapped() {
     if (!_rulesDemo)
-        _rulesDemo = add(GameHelpLayer::initWithAnimationType(VexloHelpAnimationType{2}), {.z = tableTag::kRulesDemo, .tag = tableTag::kRulesDemo});
+        _rulesDemo = add(GameHelpLayer::initWithAnimationType(VexloHelpAnimationType{2}),
+                         {.z = tableTag::kRulesDemo, .tag = tableTag::kRulesDemo});
     if (_rulesDemo)
         _rulesDemo->setPosition({});
 }

@@ -106,7 +106,8 @@ void GamePlayLayer::showBidValue() {
 
 void GamePlayLayer::scheduleTickTick(double delay) {
     stopActionByTag(tableTag::kTickAction); // After a redeal, the last bid turn's is still waiting.
-    runAfter(static_cast<float>(delay), [this] { playTickTick(); }, tableTag::kTickAction);
+    runAfter(
+        static_cast<float>(delay), [this] { playTickTick(); }, tableTag::kTickAction);
 }
 
 void GamePlayLayer::playTickTick() {

@@ -29,7 +29,8 @@ bool PlayerHandSprite::isTeamMate() const {
 void PlayerHandSprite::showPlayerAvtarImage() {
     removeChildByTag(kHolderTag);
     const bool atBottom = _position == SeatPosition::Bottom;
-    _avatar.holder = add(NineSlice::create(isTeamMate() ? "vexlo_teammate_holder.png" : UIImagePaths::PLAYER_HOLDER(atBottom)),
+    _avatar.holder =
+        add(NineSlice::create(isTeamMate() ? "vexlo_teammate_holder.png" : UIImagePaths::PLAYER_HOLDER(atBottom)),
             {.tag = kHolderTag});
     buildRing();
     if (atBottom)
@@ -75,7 +76,9 @@ void PlayerHandSprite::placeOtherHolder() {
     holder->scaleToWidth((isTeamMate() ? 0.14f : 0.16f) * visibleSize().width);
 
     // The holder turns toward its edge of the screen, and the picture in it turns back upright.
-    const float degrees = _position == SeatPosition::Left ? 0 : _position == SeatPosition::Right || isTeamMate() ? 180 : 90;
+    const float degrees = _position == SeatPosition::Left                    ? 0
+                          : _position == SeatPosition::Right || isTeamMate() ? 180
+                                                                             : 90;
     holder->setRotation(degrees);
     _avatar.ringBase->setRotation(-degrees);
 
@@ -128,7 +131,8 @@ void PlayerHandSprite::showPlayerTurnProgressTimer(double start, double end) {
     const double length = end - start;
     if (core().isMe(_player.id))
         _layer->scheduleTickTick(std::max(0.0, left - length / 2));
-    _avatar.holder->add(Sprite::create("vexlo_glow.png"), {.at = _avatar.holder->getCenter(), .z = -1, .tag = kGlowTag});
+    _avatar.holder->add(Sprite::create("vexlo_glow.png"),
+                        {.at = _avatar.holder->getCenter(), .z = -1, .tag = kGlowTag});
     repeatSccaleUpScaleDownAnimationForever();
 
     auto* ring = _avatar.ringBase->add(ProgressTimer::createRadial(Sprite::create("timer.png")),
@@ -149,7 +153,8 @@ void PlayerHandSprite::removePlayerTurnProgressTimer() {
 
 void PlayerHandSprite::repeatSccaleUpScaleDownAnimationForever() {
     if (_avatar.holder)
-        _avatar.holder->runAction(act::forever(act::sequence(act::scaleTo(kPulseSeconds, _avatar.restingScale + kPulseGrowth),
+        _avatar.holder->runAction(
+            act::forever(act::sequence(act::scaleTo(kPulseSeconds, _avatar.restingScale + kPulseGrowth),
                                        act::scaleTo(kPulseSeconds, _avatar.restingScale), act::delay(kPulseSeconds))));
 }
 

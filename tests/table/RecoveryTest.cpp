@@ -1,0 +1,117 @@
+// Leaving a table, losing it and finding it again.
+#include "TableTest.h"
+
+namespace {
+
+class RecoveryTest : public TableTest {
+protected:
+    void askToLeave() {
+        game.tap(player.layer()->getChildByTag(tableTag::kSettingsButton));
+        game.tapText("OK");
+    }
+
+    void expectWorkingLobby() {
+        game.waitForLobby();
+        EXPECT_FALSE(game.app().getCurrentGame());
+        player.sitDown(false, 2);
+        takeTurns(1);
+    }
+};
+
+TEST_F(RecoveryTest, LeavingInTheMiddleOfAMoveReachesTheLobby) {
+    sitDownToBid();
+    takeTurns(2);
+    player.build(*game.hooks().suggestMove(game.me()), test::Gesture::Drag);
+    askToLeave();
+    ASSERT_TRUE(game.waitForText("MAIN MENU"));
+    game.tapText("MAIN MENU");
+    expectWorkingLobby();
+}
+
+TEST_F(RecoveryTest, LeavingBeforeTheDealReachesTheLobby) {
+    player.sitDown(false, 2);
+    game.run(1);
+    askToLeave();
+    expectWorkingLobby();
+}
+
+TEST_F(RecoveryTest, ARefusedLeaveGivesTheTableBack) {
+    sitDownToBid();
+    game.hooks().refuseNext("zirn:iq:leave", "Stay");
+    askToLeave();
+    game.run(1);
+    EXPECT_EQ(requests("leave"), 1u);
+    EXPECT_FALSE(game.findText("Processing.."));
+    takeTurns(2);
+}
+
+TEST_F(RecoveryTest, ARefusedRejoinShowsItsErrorInTheLobby) {
+    sitDownToBid();
+    game.hooks().refuseNext("game:iq:joinactivetable", "Gone");
+    game.hooks().cut(game.me());
+    player.waitUntil(showsLobby, "the lobby");
+    EXPECT_TRUE(game.waitForText("Error Joining Active Game", 1));
+    EXPECT_FALSE(game.app().getCurrentGame());
+}
+
+TEST_F(RecoveryTest, ARefusedPlayAgainShowsItsErrorInTheLobby) {
+    sitDownToBid();
+    askToLeave();
+    ASSERT_TRUE(game.waitForText("PLAY AGAIN"));
+    game.hooks().refuseNext("zirn:iq:play", "No tables today");
+    game.tapText("PLAY AGAIN");
+    player.waitUntil(showsLobby, "the lobby");
+    dismiss("No tables today");
+    expectWorkingLobby();
+}
+
+TEST_F(RecoveryTest, AWrongCodeAtATableShowsItsErrorInTheLobby) {
+    sitDownToBid();
+    game.hooks().refuseNext("zirn:iq:joinprivatetable", "No such table");
+    game.app().joinCreatePrivate("000000");
+    player.waitUntil(showsLobby, "the lobby");
+    dismiss("No such table");
+}
+
+struct Mishap {
+    const char* name;
+    void (*strike)(test::Game&);
+};
+
+const Mishap kMishaps[] = {
+    {"WrongHash", [](test::Game& game) { game.hooks().corruptNext("zirn:iq:moverecv"); }},
+    {"DroppedSocket", [](test::Game& game) { game.hooks().cut(game.me()); }},
+    {"Restart", [](test::Game& game) { game.restart(); }},
+};
+
+/// The number is of my bids and moves before it.
+class MishapTest : public TableTest, public testing::WithParamInterface<std::tuple<Mishap, int>> {};
+
+TEST_P(MishapTest, EndsAtTheSameTable) {
+    const auto& [mishap, turnsBefore] = GetParam();
+    sitDownToBid();
+    takeTurns(turnsBefore);
+    const std::string table = player.table().jid;
+    game.hooks().clearTraffic();
+
+    mishap.strike(game);
+    const auto hasRejoined = [this] { return !game.hooks().sent("zirn:iq:sync").empty(); };
+    if (mishap.name == std::string_view("WrongHash"))
+        while (!hasRejoined())
+            takeTurns(1);
+    player.waitUntil(hasRejoined, "a snapshot");
+    game.run(2);
+
+    takeTurns(3);
+    EXPECT_EQ(player.table().jid, table);
+    EXPECT_EQ(player.seen(), player.truth());
+    EXPECT_EQ(game.hooks().sent("zirn:iq:sync").size(), 1u);
+    EXPECT_FALSE(player.table().seatOf(game.me())->away);
+}
+
+INSTANTIATE_TEST_SUITE_P(A, MishapTest, testing::Combine(testing::ValuesIn(kMishaps), testing::Values(0, 1, 5)),
+                         [](const auto& info) {
+                             return fmt::format("{}AfterTurn{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+} // namespace
