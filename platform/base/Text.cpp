@@ -21,6 +21,14 @@ std::string toLower(std::string_view text) {
     return lower;
 }
 
+std::string toUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& character : upper)
+        if (character >= 'a' && character <= 'z')
+            character -= 'a' - 'A';
+    return upper;
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

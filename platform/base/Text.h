@@ -12,8 +12,9 @@ namespace base {
 /// Without the ASCII white space at both ends.
 std::string_view trim(std::string_view text);
 
-/// Changes ASCII letters only, whatever the locale.
+/// These change ASCII letters only, whatever the locale.
 std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
 
 /// Every piece between separators, the empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);

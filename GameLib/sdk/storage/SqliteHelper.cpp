@@ -19,7 +19,8 @@ Statement prepare(sqlite3* connection, const std::string& text, const SqliteHelp
     Statement statement(handle, sqlite3_finalize);
     int position = 0;
     for (const std::string& value : values)
-        if (statement && sqlite3_bind_text64(handle, ++position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
+        if (statement && sqlite3_bind_text64(handle, ++position, value.data(), value.size(), SQLITE_STATIC,
+                                             SQLITE_UTF8) != SQLITE_OK)
             statement.reset();
     return statement;
 }
@@ -92,6 +93,16 @@ bool SqliteHelper::run(const std::string& dbName, const std::string& statement, 
 
 bool SqliteHelper::execQuery(const std::string& dbName, const std::string& statement, const Values& values) {
     return run(dbName, statement, values, [](sqlite3_stmt*) {});
+}
+
+SqliteHelper::Rows SqliteHelper::select(const std::string& dbName, const std::string& query, const Values& values) {
+    Rows rows;
+    const bool complete = run(dbName, query, values, [&](sqlite3_stmt* row) {
+        Values& columns = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(row); ++column)
+            columns.push_back(textOf(row, column));
+    });
+    return complete ? rows : Rows();
 }
 
 bool SqliteHelper::insert(const std::string& dbName, const std::string& statement, const Values& values) {

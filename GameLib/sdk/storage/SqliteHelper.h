@@ -17,6 +17,7 @@ namespace ulmek {
 class SqliteHelper {
 public:
     using Values = std::vector<std::string>;
+    using Rows = std::vector<Values>;
 
     static SqliteHelper* getInstance();
 
@@ -26,6 +27,8 @@ public:
     void closeDatabase(const std::string& dbName);
 
     bool execQuery(const std::string& dbName, const std::string& statement, const Values& values = {});
+    /// Every column as a text. A query that fails has no rows.
+    Rows select(const std::string& dbName, const std::string& query, const Values& values = {});
     bool insert(const std::string& dbName, const std::string& statement, const Values& values);
     bool update(const std::string& dbName, const std::string& statement, const Values& values);
     bool deleteTable(const std::string& dbName, const std::string& statement, const Values& values = {});
