@@ -294,6 +294,8 @@ public:
     void reSyncGame(float elapsed);
     void StartGameScene(VexloGameData* game);
     void removePreviousGameScene();
+    /// Shows a new lobby, then drops the mirrors and runs a waiting deep link.
+    void leaveForLobby();
     void updateUIOnNetworkEvent(VexloAnimation item);
     /// Null unless a table scene runs, which the tutorial is not.
     GamePlayLayer* getGamePlayLayer() const;
@@ -695,7 +697,6 @@ private:
     void showLobbyThen(std::function<void()> then);
     /// Runs `then` now if the lobby is on display, and otherwise once a new one is.
     void inLobby(std::function<void()> then);
-    void leaveForLobby();
 
     void loginIfOnline();
     void recordLoginKind();

@@ -23,10 +23,12 @@ struct Line {
 class LineBreaker {
 public:
     /// `limit` is in ems; 0 is none.
-    LineBreaker(const Font& font, std::string_view text, float limit) : _font(font), _limit(limit) {
+    LineBreaker(const Font& font, std::string_view text, float limit, bool anywhere) : _font(font), _limit(limit) {
         for (const std::string_view paragraph : base::split(text, '\n')) {
             if (const float width = font.widthOf(paragraph); limit <= 0 || width <= limit)
                 lines.push_back({std::string(paragraph), width});
+            else if (anywhere)
+                finish(breakWord(paragraph));
             else
                 wrap(paragraph);
         }
@@ -48,6 +50,7 @@ private:
             if (!line.text.empty())
                 finish(line.text);
             if (width > _limit) {
+                brokeWord = true;
                 word = breakWord(word);
                 width = _font.widthOf(word);
             }
@@ -59,7 +62,6 @@ private:
 
     /// Fills lines with the word, at least a character each, and returns what is left for the last.
     std::string_view breakWord(std::string_view word) {
-        brokeWord = true;
         std::size_t start = 0;
         for (std::size_t end = 0; end < word.size();) {
             const std::size_t fitting = end;
@@ -142,7 +144,7 @@ SetText setText(std::string_view rawText, const TextStyle& style) {
     };
     std::vector<Line> lines;
     for (;; --size) {
-        LineBreaker breaker(font, text, limit / size);
+        LineBreaker breaker(font, text, limit / size, style.breakAnywhere);
         lines = std::move(breaker.lines);
         if (!style.shrinkToFit || size <= kSmallestSize || !(breaker.brokeWord || isTooTall(lines.size())))
             break;

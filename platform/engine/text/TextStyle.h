@@ -24,6 +24,8 @@ struct TextStyle {
     float maxLineWidth = 0;
     /// Makes the font smaller until the text fits the box. Otherwise what is too tall is cut off.
     bool shrinkToFit = false;
+    /// Fills each line to its end, rather than wrapping at the last space.
+    bool breakAnywhere = false;
 };
 
 } // namespace engine

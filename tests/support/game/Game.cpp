@@ -12,6 +12,7 @@
 #include "talk/CJabber.h"
 #include "ui/LayerManger.h"
 #include "ui/kit/SceneManager.h"
+#include "ui/toast/NotificationManager.h"
 #include "ui/popup/PopUpDialog.h"
 #include "xmpp/Thread.h"
 
@@ -86,7 +87,7 @@ void Game::endApplication() {
     // Listeners go before what they listen to.
     RewardedVideoManager::resetInstance();
     _phone.reset();
-    resetAll<SceneManager, LayerManger, ulmek::WebManager, ulmek::AnalyticsHandler, ulmek::SingularHandler,
+    resetAll<NotificationManager, SceneManager, LayerManger, ulmek::WebManager, ulmek::AnalyticsHandler, ulmek::SingularHandler,
              FlurryHandler, FacebookHandler, ShareViaHandler, ulmek::IAPurchaser, ulmek::IronSourceRewardedVideo,
              ulmek::TapjoyHandler, ulmek::FacebookAdHandler, ulmek::UlmekVideoAdsHandler>();
 }

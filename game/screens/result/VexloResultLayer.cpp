@@ -1,0 +1,181 @@
+#include "screens/result/VexloResultLayer.h"
+
+#include "app/AppCore.h"
+#include "app/DefaultsKeys.h"
+#include "engine/Engine.h"
+#include "mirror/VexloGameData.h"
+#include "mirror/VexloGameUiData.h"
+#include "screens/result/PointsTable.h"
+#include "table/UIImagePaths.h"
+#include "table/layer/GamePlayLayer.h"
+#include "ui/LayerManger.h"
+#include "ui/kit/Fonts.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kButtonTextColor{51, 118, 15};
+constexpr float kButtonFontSize = 26;
+constexpr float kCountdownFontSize = 22;
+constexpr float kCountdownLift = 25;
+constexpr const char* kCountdownText = "NEW ROUND WILL START IN";
+constexpr const char* kCountdownPicture = "Vexlo_result_white_bg.png";
+
+Button* makeButton(const char* picture, const char* title, Callback pressed) {
+    auto* button = Button::create(picture, std::move(pressed));
+    button->setSliced(true);
+    button->setTitle(title, font::kBold, kButtonFontSize, kButtonTextColor);
+    return button;
+}
+
+const VexloGameUiData* tableOnScreen() {
+    const GamePlayLayer* layer = AppCore::getDelegate()->getGamePlayLayer();
+    return layer ? layer->getTwin() : nullptr;
+}
+
+} // namespace
+
+VexloResultLayer* VexloResultLayer::createLayer(const VexloGameResultStruct& result, bool isBaazi,
+                                                bool isPrivateTable) {
+    return make<VexloResultLayer>(result, isBaazi, isPrivateTable);
+}
+
+VexloResultLayer::VexloResultLayer(VexloGameResultStruct result, bool isBaazi, bool isPrivateTable)
+    : _result(std::move(result)), _isBaazi(isBaazi), _isPrivateTable(isPrivateTable),
+      _noOfPlayers(_result.teams.empty() ? 0 : 2 * static_cast<int>(_result.teams.front().players.size())),
+      _cardSize(getCardSize(1)) {}
+
+bool VexloResultLayer::init() {
+    AppCore::getDelegate()->removeDialog();
+    return true;
+}
+
+void VexloResultLayer::onEnter() {
+    acceptTouches();
+    add(NineSlice::create(UIImagePaths::GAME_LAYER_BACKGROUND(), getContentSize()), {.at = getCenter()});
+    if (_isBaazi && !isGameOver())
+        showRoundView();
+    else
+        showGameEndView();
+}
+
+void VexloResultLayer::showRoundView() {
+    float y = showCurrentRoundHeader();
+    if (hasTwoTeams())
+        y = createPointTable(y);
+    for (int team = 0; team < std::ssize(_result.teams); ++team)
+        y = createTeamScroll(y, team);
+    showTimeLeft(y);
+}
+
+void VexloResultLayer::showGameEndView() {
+    float y = 0.95f * getHeight();
+    for (int team = 0; team < std::ssize(_result.teams); ++team)
+        y = createTeamScrollForWinLoss(y, team);
+    if (_isBaazi && hasTwoTeams())
+        createBaaziResultButton();
+    if (!isGameOver())
+        return;
+    if (isNextGameComing())
+        y = showTimeLeft(y);
+    createMainMenuButton(y);
+}
+
+float VexloResultLayer::showCurrentRoundHeader() {
+    auto* heading = Label::create("Round " + std::to_string(_result.current_round) + " Result", font::kBold, 30);
+    add(heading, {.at = {getWidth() / 2, getHeight() - 0.75f * heading->getHeight()}});
+    return getHeight() - 1.75f * heading->getHeight();
+}
+
+float VexloResultLayer::createPointTable(float y) {
+    auto* table = make<PointsTable>(_result.teams[0], _result.teams[1], _noOfPlayers, PointsTable::Gaps::Shown);
+    add(table, {.at = {getWidth() / 2, y}, .anchor = anchor::kTop});
+    return y - table->getHeight() - table->getHeaderHeight() / 2;
+}
+
+bool VexloResultLayer::isNextGameComing() const {
+    const VexloGameUiData* table = tableOnScreen();
+    const VexloGameData* game = AppCore::getDelegate()->getCurrentGame();
+    return _isPrivateTable && table && game && table->canHideShareButtonForPrivateTable() &&
+           game->gameState != VexloGameState::LeftTable;
+}
+
+float VexloResultLayer::showTimeLeft(float y) {
+    const Size box(getWidth(), 1.5f * Label::create(kCountdownText, font::kRegular, kCountdownFontSize)->getHeight());
+    _timeLeftBox = add(NineSlice::create(kCountdownPicture, box),
+                       {.at = {getWidth() / 2, y - 0.75f * box.height + kCountdownLift}});
+    schedule("newRoundTimeLabelUpdate", 1, [this] { newRoundTimeLabelUpdate(); });
+
+    auto* bar = _timeLeftBox->add(ProgressTimer::createBar(Sprite::create(kCountdownPicture)), {.at = box.center()});
+    bar->setColor(color::kGreen);
+    bar->setScale(box.width / bar->getWidth(), box.height / bar->getHeight());
+    if (const int left = secondsLeft(); left > 0) {
+        const double whole = _result.end - _result.start;
+        bar->setPercentage(whole > left ? static_cast<float>((1 - left / whole) * 100) : 0);
+        bar->runAction(act::progressTo(left, 100));
+    }
+    return y - 1.75f * box.height;
+}
+
+/// Negative once the time is up.
+int VexloResultLayer::secondsLeft() const {
+    const double left = AppCore::GetUTCTimeIntervalSinceCurrent(_result.end);
+    return left > -1 ? static_cast<int>(std::min<double>(left, std::numeric_limits<int>::max())) : -1;
+}
+
+void VexloResultLayer::newRoundTimeLabelUpdate() {
+    const int left = secondsLeft();
+    if (left < 0)
+        return removeFromParent();
+    if (!_timeLeftLabel)
+        _timeLeftLabel = _timeLeftBox->add(Label::create("", font::kRegular, kCountdownFontSize, color::kBlack),
+                                           {.at = _timeLeftBox->getCenter()});
+    _timeLeftLabel->setString(kCountdownText + (' ' + std::to_string(left)) + " SECOND");
+}
+
+void VexloResultLayer::createMainMenuButton(float y) {
+    Button* mainMenu = makeButton("vexlo_mainscreen_playbtn.png", "MAIN MENU", [this] { mainMenuButtonPressed(); });
+    const Size size = mainMenu->getTitle()->getContentSize().scaled(1.5f, 2.5f);
+    mainMenu->setContentSize(size);
+    // The only way off this screen must stay on it, however much room the blocks above have taken.
+    const float row = std::max(0.15f * y, size.height / 2);
+    if (_isPrivateTable) {
+        add(mainMenu, {.at = {getWidth() / 2, row}});
+        return;
+    }
+    add(mainMenu, {.at = {0.075f * getWidth(), row}, .anchor = anchor::kLeft});
+
+    Button* again = makeButton("vexlo_result_playagain_btn.png", "PLAY AGAIN", [this] { playAgainPressed(); });
+    again->setContentSize(size);
+    add(again, {.at = {0.925f * getWidth(), row}, .anchor = anchor::kRight});
+}
+
+void VexloResultLayer::createBaaziResultButton() {
+    auto* button = Button::create("vexlo_ingame_lb.png", [this] { baaziResultButtonPressed(); });
+    add(button, {.at = {0.7f * button->getWidth(), getHeight() - 0.7f * button->getHeight()}});
+}
+
+void VexloResultLayer::mainMenuButtonPressed() {
+    AppCore* app = AppCore::getDelegate();
+    app->LeaveTable(_isPrivateTable, _result.from);
+    app->leaveForLobby();
+    removeFromParent();
+}
+
+void VexloResultLayer::playAgainPressed() {
+    const bool twoHouse = UserDefault::getInstance()->getStringForKey(keys::kHouseSelection) == keys::kTwoHouse;
+    AppCore* app = AppCore::getDelegate();
+    app->joinVexloGame(_isBaazi, _noOfPlayers, twoHouse);
+    app->showDialog("Starting.....");
+    removeFromParent();
+}
+
+void VexloResultLayer::baaziResultButtonPressed() {
+    if (const VexloGameUiData* table = tableOnScreen())
+        LayerManger::getInstance()->showBaaziRoundResultLayer({_result.teams[0], _result.teams[1]}, 0.8f * getHeight(),
+                                                              table->getNoOfPlayers());
+}
