@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "screens/result/PointsTable.h"
 #include "ui/LayerManger.h"
-#include "ui/kit/PopUpParts.h"
 
 using namespace engine;
 
@@ -24,10 +23,10 @@ BaaziRoundResultLayer::BaaziRoundResultLayer(std::vector<ResultTeamInfo> teams, 
 }
 
 void BaaziRoundResultLayer::onEnter() {
-    addDimmer(this);
+    addDimmer();
     createPointTable();
-    onTapOutside(this, _pointTableBox, [this] { backButton(); });
-    addBackKeyListener([this] { backButton(); });
+    acceptTouches(_pointTableBox);
+    createCloseButton();
 }
 
 void BaaziRoundResultLayer::onExit() {

@@ -1,10 +1,10 @@
 // The points of every round so far.
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "model/records/ResultRecords.h"
+#include "ui/kit/ModalLayer.h"
 
-class BaaziRoundResultLayer : public engine::Layer {
+class BaaziRoundResultLayer : public ModalLayer {
 public:
     /// The first team is drawn in blue. The layout doesn't depend on `height`.
     static BaaziRoundResultLayer* createLayer(const std::vector<ResultTeamInfo>& teams, float height, int players);
@@ -14,7 +14,7 @@ public:
     void onExit() override;
 
     /// Shrinks away, and then closes.
-    void backButton();
+    void backButton() override;
 
 private:
     void createPointTable();

@@ -3,8 +3,9 @@
 #include "app/AppCore.h"
 #include "engine/Engine.h"
 #include "sdk/device/GameHelper.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
-#include "ui/kit/PopUpParts.h"
+#include "ui/kit/ListCell.h"
 
 using namespace engine;
 
@@ -81,19 +82,16 @@ void PointsTable::addLine(Node& parent, float y, const std::string& caption, con
 }
 
 TableViewCell* PointsTable::tableCellAtIndex(TableView* table, int index) {
-    TableViewCell* cell = table->dequeueCell();
-    if (!cell)
-        cell = TableViewCell::create();
-    cell->removeAllChildren();
-
     const int round = numberOfCellsInTableView(table) - index;
     if (_gaps == Gaps::LeftBlank && !_blue.rounds.contains(round))
-        return cell;
+        return nullptr;
 
+    auto* row = Node::create(_cellSize);
+    row->setAnchorPoint(anchor::kCenter);
     auto* separator = NineSlice::create("Vexlo_result_seprater.png");
     separator->setContentSize({0.9f * _cellSize.width, separator->getHeight()});
-    cell->add(separator, {.at = {_cellSize.width / 2, 0}, .anchor = anchor::kBottom});
-    addLine(*cell, (_cellSize.height - separator->getHeight()) / 2, std::to_string(round), scoreOf(_blue, round),
+    row->add(separator, {.at = {_cellSize.width / 2, 0}, .anchor = anchor::kBottom});
+    addLine(*row, (_cellSize.height - separator->getHeight()) / 2, std::to_string(round), scoreOf(_blue, round),
             scoreOf(_red, round));
-    return cell;
+    return cellShowing(table, row, _cellSize);
 }

@@ -7,8 +7,8 @@
 #include "model/records/SnapshotRecords.h"
 #include "screens/result/PointsTable.h"
 #include "table/sprites/CardSprite.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
-#include "ui/kit/PopUpParts.h"
 
 using namespace engine;
 
@@ -93,7 +93,8 @@ auto VexloResultLayer::makePanel(int team, float cardRows, float avatarShare) co
 }
 
 void VexloResultLayer::addEarnedStrip(const Panel& panel) const {
-    auto* strip = panel.inset->add(ScrollView::create(panel.inset->getContentSize(), ScrollView::Direction::Horizontal));
+    auto* strip =
+        panel.inset->add(ScrollView::create(panel.inset->getContentSize(), ScrollView::Direction::Horizontal));
     strip->setScrollBarEnabled(false);
     float x = 0.75f * _cardSize.width;
     for (const std::string& card : panel.info.earned) {
@@ -110,7 +111,8 @@ Label* VexloResultLayer::makeName(const Panel& panel, float widthShare) {
     const float size = mine ? 28 : 26;
     // A blank keeps the label's height, by which the next line is placed.
     return boldText(
-        name.empty() ? " " : AppCore::getTrimmedStringToFitIn(name, widthShare * panel.plate->getWidth(), font::kBold, size),
+        name.empty() ? " "
+                     : AppCore::getTrimmedStringToFitIn(name, widthShare * panel.plate->getWidth(), font::kBold, size),
         size);
 }
 

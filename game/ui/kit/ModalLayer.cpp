@@ -8,8 +8,12 @@ constexpr Color kDimming{0, 0, 0, 180};
 
 } // namespace
 
+Node* ModalLayer::addDimmer() {
+    return add(ColorLayer::create(kDimming));
+}
+
 NineSlice* ModalLayer::addDimmedPanel(std::string_view picture, Size size) {
-    add(ColorLayer::create(kDimming));
+    addDimmer();
     return add(NineSlice::create(picture, size), {.at = getCenter()});
 }
 
@@ -20,6 +24,6 @@ void ModalLayer::createCloseButton() {
 void ModalLayer::acceptTouches(const Node* panel) {
     addTouchListener({.ended = [this, panel](Touch& touch) {
         if (panel && !panel->containsWorldPoint(touch.location))
-            backButton();
+            onTapOutside();
     }});
 }
