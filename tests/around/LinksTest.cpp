@@ -27,7 +27,7 @@ TEST_F(Links, OnlyTheFirstKnownKeyIsRun) {
     EXPECT_FALSE(mainLoop().isQuitting());
 
     pushLink("show_mail_composer=%24(reboot)%20%25s");
-    EXPECT_THAT(openedUrls, ElementsAre(HasSubstr("subject=%24%28reboot%29%20%25s")));
+    EXPECT_THAT(openedUrls, ElementsAre(HasSubstr("subject=%24(reboot)%20%25s&body=")));
     pushLink("app_quit=true");
     EXPECT_TRUE(mainLoop().isQuitting());
 }

@@ -86,21 +86,6 @@ TEST_F(Profile, OnlyTheButtonSavesAndOnlyARealName) {
     EXPECT_EQ(hooks().nickname(me()), before);
 }
 
-TEST_F(Profile, TheNameFormCanBeClosedWithoutAPlayerRecord) {
-    hooks().setFilter([](server::Outgoing& stanza) { stanza.drop = stanza.kind.find("friend") != std::string::npos; });
-    restart();
-    waitForLobby();
-    ASSERT_FALSE(app().getMineInfo());
-
-    app().showEditGuestNameDialog();
-    EXPECT_FALSE(shows("SET YOUR NAME"));
-    goBack();
-    EXPECT_FALSE(find<PopUpDialog>());
-    app().showEditGuestNameDialog();
-    tapOutside();
-    EXPECT_FALSE(find<PopUpDialog>());
-}
-
 TEST_F(Profile, AnotherPlayersCardCutsALongNameAndClosesOnAnyTap) {
     PlayerInfo player;
     player.player = "someone@elsewhere.test";
@@ -116,6 +101,31 @@ TEST_F(Profile, AnotherPlayersCardCutsALongNameAndClosesOnAnyTap) {
     EXPECT_LE(name->getWidth(), name->getParent()->getWidth());
     tap(name);
     EXPECT_FALSE(find<UserProfileLayer>());
+}
+
+class NameFormBeforeLogin : public test::LobbyTest {
+protected:
+    NameFormBeforeLogin() : LobbyTest({.startInLobby = false}) {}
+
+    static bool isOpen() {
+        return std::ranges::count(findAll<PopUpDialog>(), POPUP_EDIT_GUEST_NAME, &PopUpDialog::getPopUpType) > 0;
+    }
+};
+
+TEST_F(NameFormBeforeLogin, IsEmptyButCanBeClosed) {
+    server().stop();
+    launch();
+    ASSERT_TRUE(runUntil([this] { return app().getMainScene() != nullptr; }));
+    app().removeDialog();
+
+    app().showEditGuestNameDialog();
+    EXPECT_TRUE(isOpen());
+    EXPECT_FALSE(shows("SET YOUR NAME"));
+    goBack();
+    EXPECT_FALSE(isOpen());
+    app().showEditGuestNameDialog();
+    tapOutside();
+    EXPECT_FALSE(isOpen());
 }
 
 } // namespace

@@ -143,18 +143,21 @@ TEST_F(AccountDeletion, TheNoticeCountsDownAndThenLogsOut) {
     ASSERT_TRUE(notice) << describe();
     EXPECT_TRUE(waitForText("03S, 100%s", 3));
     choose("Fine");
-    EXPECT_FALSE(me().empty());
-    EXPECT_TRUE(runUntil([this] { return me().empty(); }, 5));
+    hooks().clearTraffic();
+    run(2);
+    EXPECT_TRUE(app().isAccountDeletionrequested());
+    run(3);
+    EXPECT_FALSE(app().isAccountDeletionrequested());
+    EXPECT_EQ(hooks().received("zirn:iq:gamestuff").size(), 1u); // The login that follows every logout.
 }
 
 TEST_F(AccountDeletion, TheReplysButtonWorksAfterALogoutHasDroppedTheNotice) {
     pushLink("delete_account_request=true");
-    engine::Ref<MenuItem> negative = dynamic_cast<MenuItem*>(findTag(PopUpDialog::kNegativeTag));
-    ASSERT_TRUE(negative);
-    engine::Ref<PopUpDialog> popUp = find<PopUpDialog>();
+    hooks().dropNext("zirn:iq:accountdeletion");
     app().logout();
     ASSERT_TRUE(runUntil([this] { return !app().isAccountDeletionrequested(); }));
-    negative->activate();
+    settle();
+    choose("OK");
     EXPECT_TRUE(findTextContaining("will be deleted in")) << describe();
 }
 

@@ -59,7 +59,7 @@ TEST_F(Shop, APurchaseIsRecordedReportedCreditedOnceAndConsumedAfterTheServerAcc
     run(2);
     snapshot("shop-bought");
     EXPECT_EQ(callsOf(".consume("), 1);
-    EXPECT_EQ(callsOf(".logPurchase("), 1);
+    EXPECT_EQ(callsOf("UserFacebook.logPurchase("), 1);
     EXPECT_TRUE(stored().getBoolForKey("FIRST_PURCHASE"));
     EXPECT_TRUE(find<InAppLayer>());
     expectChips(kStartingChips + 35'000);
