@@ -15,9 +15,9 @@ def tile(tone, pressed=False, ornament=True):
         face = (outward(tone.base, tone.dark, centre_y=0.3, reach=0.7) if pressed
                 else outward(tone.light, tone.base, tone.dark, centre_y=0.1, reach=1.15))
         drawing = inset(w, h, 0, downward(GOLD.light, GOLD.base, GOLD.dark), RADIUS) + inset(w, h, 3.5, face, RADIUS)
-        if ornament:
-            pips = (glyph(glyphs.SPADE, WHITE, 0.08 * w, 0.82 * h, 0.5 * h, 20, opacity=0.07)
-                    + glyph(glyphs.HEART, WHITE, 0.93 * w, 0.82 * h, 0.46 * h, -20, opacity=0.07))
+        if ornament:  # in the lower corners, which keep their shape when the tile is stretched
+            pips = (glyph(glyphs.SPADE, WHITE, 0.1 * w, 0.87 * h, 0.42 * h, 20, opacity=0.07)
+                    + glyph(glyphs.HEART, WHITE, 0.91 * w, 0.88 * h, 0.38 * h, -20, opacity=0.07))
             drawing += clipped(pips, inset(w, h, 3.5, BLACK, RADIUS))
         drawing += inset(w, h, 9, "none", RADIUS, stroke_opacity=0.35, **outline(GOLD.light, 1))
         return rect(0, 5, w, h, BLACK, RADIUS, fill_opacity=0.35) + place(drawing, y=3 if pressed else 0)

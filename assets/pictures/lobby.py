@@ -32,7 +32,8 @@ def friends_tile(pressed):
 
 add("vexlo_mainscreen_bg.png", 640, 960, brand.patterned_cloth)
 add("vexlo_mainscreen_glowbg.png", 480, 408, glow(GOLD.light, 0.1))
-add("vexlo_mainscreen_title.png", 360, 150, fitted(brand.title(), brand.TITLE_WIDTH, brand.TITLE_HEIGHT))
+add("vexlo_mainscreen_title.png", 360, 150,  # the tabs begin right under it
+    within(fitted(brand.title(), brand.TITLE_WIDTH, brand.TITLE_HEIGHT), top=2, bottom=12))
 add("vexlo_mainscreen_rateus.png", 76, 104, layers(within(round_button(NIGHT), 6, 14, 6, 26),
                                                    figure(objects.GOLD_STAR, 0.52, y=0.435),
                                                    caption("Rate Us", 18, IVORY.base, y=0.86)))
@@ -59,8 +60,8 @@ add("vexlo_mainscreen_private_pr.png", 486, 116, within(friends_tile(pressed=Tru
 # The footer is 1.2 times as high as its buttons.
 add("zirn_button.png", 120, 100, flat(WHITE, 16, 0.06))
 add("vexlo_mainscreen_bottompannel.jpg", 60, 120, bar())
-add("vexlo_mainscreen_buy.png", 92, 92, figure(objects.MIXED_CHIPS))
-add("vexlo_mainscreen_leaderboard.png", 92, 92, figure(objects.TROPHY))
+add("vexlo_mainscreen_buy.png", 92, 92, figure(objects.MIXED_CHIPS, 0.9, y=0.43))
+add("vexlo_mainscreen_leaderboard.png", 92, 92, figure(objects.TROPHY, 0.94, y=0.47))
 add("zirn_line.png", 2, 100, rule(GOLD.base, 0.5))
 add("vexlo_mainscreen_playerbg.png", 116, 116, round_button(NIGHT))
 

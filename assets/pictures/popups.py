@@ -32,8 +32,8 @@ add("green_btn.png", 120, 56, button(GREEN))  # its height sets the pop-up's
 add("red_btn.png", 120, 56, button(RED))
 add("cross_btn.png", 56, 56, CLOSE_BUTTON)
 add("zirn_close_btn.png", 56, 56, CLOSE_BUTTON)
-add("loadingicon.png", 52, 52, figure(circle(0, 0, 38, "none", stroke_opacity=0.35, **outline(GOLD.base, 13))
-                                      + line("M0-38A38 38 0 0 1 33 19", AMBER.base, 13)))
+add("loadingicon.png", 68, 68, figure(circle(0, 0, 38, "none", stroke_opacity=0.35, **outline(GOLD.base, 13))
+                                      + line("M0-38A38 38 0 0 1 33 19", AMBER.base, 13), 0.66))
 add("9loading.png", 96, 96, panel(IVORY, 24, 4), FILE_ONLY)
 add("activityindicator.png", 90, 90, figure(spokes()), FILE_ONLY)
 

@@ -12,6 +12,7 @@ PICTURES = Folder("vexlo")
 add = PICTURES.add
 
 LOADING_FRAMES = 7
+CURTAIN_PIECE = (600, 400)  # ten of them, each a third above the last, must be as high as the screen
 
 
 def splash(w, h):
@@ -38,9 +39,9 @@ add("loading_bg.png", 90, 26, pill(NIGHT.dark, edge=GOLD.dark), LOADING + LOBBY)
 add("loading_filler.png", 570, 20, pill(GILT), LOADING + LOBBY)
 
 add("clouds.png", 720, 200, cloud_strip)  # at least as wide as the screen
-add("cloud1.png", 240, 160, cloud((75, 54, 1.45)), LOADING)
-add("cloud2.png", 240, 160, cloud((92, 42, 1.05), (62, 64, 1.2)), LOADING)
-add("cloud3.png", 240, 160, cloud((56, 42, 1.05), (86, 64, 1.2)), LOADING)
+add("cloud1.png", *CURTAIN_PIECE, cloud((75, 54, 1.45)))
+add("cloud2.png", *CURTAIN_PIECE, cloud((92, 42, 1.05), (62, 64, 1.2)))
+add("cloud3.png", *CURTAIN_PIECE, cloud((56, 42, 1.05), (86, 64, 1.2)))
 for frame in range(1, LOADING_FRAMES + 1):
     add(f"vexlo_loading{frame}.png", 220, 160, opening_hand(frame), CHARACTER)
 add("app_icon.png", 64, 64, layers(brand.cloth, opening_hand(5)))  # the window's

@@ -15,6 +15,7 @@ constexpr Color kTitleColor{79, 5, 88};
 constexpr Color kSubtitleColor{8, 165, 226};
 constexpr Color kTextColor{69, 64, 88};
 constexpr float kTextSize = 26;
+constexpr float kParagraphGap = 6;
 constexpr const char* kAnswerButton = "vexlo_tutorial_actionbtn.png";
 constexpr const char* kPlayButton = "vexlo_tutorial_playbtn.png";
 /// Makes room for a title of two lines.
@@ -113,7 +114,10 @@ void TutorialChatLayer::addParagraph(const char* text, float top) {
                           .color = kTextColor,
                           .width = 0.9f * _speechBox->getWidth(),
                           .align = Align::Center};
-    _speechBox->add(Label::create(text, style), {.at = _speechBox->pointAt(0.5f, top), .anchor = anchor::kTop});
+    Vec2 at = _speechBox->pointAt(0.5f, top);
+    for (const Node* heading : _speechBox->getChildren()) // On a short screen they reach further down.
+        at.y = std::min(at.y, heading->getBoundingBox().minY() - kParagraphGap);
+    _speechBox->add(Label::create(text, style), {.at = at, .anchor = anchor::kTop});
 }
 
 void TutorialChatLayer::addButtons(std::initializer_list<Choice> choices, float enlarged) {

@@ -154,6 +154,8 @@ private:
     engine::Node* _footer = nullptr;
     engine::Label* _moneyLabel = nullptr;
     engine::Label* _nameLabel = nullptr;
+    /// A name wider than this is shrunk.
+    float _nameRoom = 0;
     engine::Label* _giftCountLabel = nullptr;
     HouseControls _multipleHouseControls{};
     HouseControls _twoHouseControls{};

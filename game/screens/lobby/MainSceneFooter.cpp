@@ -12,6 +12,7 @@ using namespace lobby;
 namespace {
 
 constexpr int kLongestName = 22;
+constexpr float kNameMargin = 8;
 
 Button* footerButton(std::string_view icon, const std::string& caption, float captionSize, Callback click) {
     auto* button = Button::create("zirn_button.png", std::move(click));
@@ -40,6 +41,7 @@ void MainScene::createFooter() {
     _moneyLabel = _footer->add(Label::create("0", font::kBold, 24, color::kYellow));
     _moneyLabel->setPosition({size.width / 2, _moneyLabel->getHeight()});
     _nameLabel = _footer->add(Label::create("", font::kRegular, 22), {.at = size.center()});
+    _nameRoom = size.width - 2 * (lineInset + kNameMargin);
 
     updateName(core().getMyPlayerInfo()->name);
     refreshUserProfile();
@@ -76,6 +78,7 @@ void MainScene::updateName(const std::string& name) {
     if (!_nameLabel)
         return onceShown(kLobbyShownEvent, guarded(this, [this, name] { updateName(name); }));
     _nameLabel->setString(GameHelper::getTrimmedStringWithRange(name, kLongestName));
+    _nameLabel->setScale(_nameLabel->getWidth() > _nameRoom ? _nameRoom / _nameLabel->getWidth() : 1);
 }
 
 void MainScene::updateMoney() {
