@@ -107,7 +107,7 @@ Certificates ensureCertificates(const std::filesystem::path& folder) {
                                     {NID_key_usage, "critical,digitalSignature"},
                                     {NID_ext_key_usage, "serverAuth"},
                                     {NID_authority_key_identifier, "keyid"},
-                                    {NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"}});
+                                    {NID_subject_alt_name, "DNS:localhost,DNS:127.0.0.1,IP:127.0.0.1"}});
     writePem(files.root, root, nullptr);
     writePem(files.identity, leaf, key.get());
     return files;

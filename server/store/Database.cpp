@@ -1,6 +1,9 @@
 #include "server/store/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace server {
 namespace {
@@ -45,9 +48,30 @@ Database::Value columnOf(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
+bool isDamaged(const std::filesystem::path& file) {
+    sqlite3* handle = nullptr;
+    int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const auto stopUnlessOk = [](void*, int, char** verdict, char**) { return std::strcmp(verdict[0], "ok"); };
+    if (status == SQLITE_OK)
+        status = sqlite3_exec(handle, "PRAGMA quick_check", stopUnlessOk, nullptr, nullptr);
+    sqlite3_close(handle);
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ABORT;
+}
+
+/// The game must still start, and what can be saved of the file must not be overwritten.
+void setAside(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code missing;
+        std::filesystem::rename(file.string() + suffix, file.string() + ".damaged" + suffix, missing);
+    }
+    fmt::print(stderr, "The server's database is damaged. Starting a new one; the old is {}.damaged\n", file.string());
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3_close) {
+    if (isDamaged(file))
+        setAside(file);
     sqlite3* handle = nullptr;
     const int status = sqlite3_open(file.c_str(), &handle);
     _handle.reset(handle);

@@ -63,6 +63,7 @@ void logFirstLogin(bool social) {
 
 void AppCore::OnLoggedIn() {
     const buzz::Jid myJid = jabber()->GetMyJid();
+    logDebug("Logged in as " + myJid.bare().Str());
     ulmek::TapjoyHandler::getInstance()->setUserId(myJid.node());
     _state->login.reloginAttempts = 0;
     loginInProgress = false;
