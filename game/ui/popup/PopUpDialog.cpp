@@ -100,6 +100,12 @@ void PopUpDialog::placeIconAbovePanel() {
     _icon->setPosition(_panel->getPosition() + _panel->pointAt(0, 0.45f) + _icon->pointAt(0, 0.5f));
 }
 
+void PopUpDialog::emptyPanel() {
+    _message = nullptr;
+    _scrollView = nullptr;
+    _panel->removeAllChildren();
+}
+
 void PopUpDialog::setTag(int tag) {
     if (_backdrop)
         _backdrop->setTag(tag);

@@ -17,6 +17,8 @@ class MenuItem;
 class ScrollView;
 } // namespace engine
 
+struct LoginDetailsStruct;
+
 /// A dimmed backdrop, a panel, and a text with optional buttons. The richer dialogs are *forms* of it, each built on an
 /// open pop-up by the source file that its heading names.
 class PopUpDialog : public engine::Layer, public engine::EditBoxDelegate {
@@ -90,13 +92,61 @@ public:
 
     // ---- The promotion picture: PopUpPromotion.cpp
 
+    /// The panel stays empty until the picture has arrived. A tap on the picture opens `linkUrl`, if there is one.
+    void showPromotionDialog(const std::string& pictureUrl, const std::string& linkUrl);
+    /// For a listener of the promotion picture or of an achievement's badge. True when the touch lies on that node.
+    bool onTouchBegan(engine::Touch& touch);
+
     // ---- The choice of login: PopUpLogin.cpp
+
+    /// `details` may be null. The buttons show the login of this moment, and don't follow a later one.
+    void showLoginPopupButtons(const LoginDetailsStruct* details, bool socialOnly, const std::string& text);
+    /// Goes by the sender's tag.
+    void loginPopupButtonsCallback(engine::Node* sender);
+    void shareViaCallback();
+    void facebookLikeCallback() {}
+    void showCancelButton();
+    /// Only closes a POPUP_ONE_BUTTON.
+    void cancelPressed();
 
     // ---- Parties: PopUpParty.cpp
 
+    enum class CheckBoxEvent { Selected, Unselected };
+
+    void joinPartyDialog();
+    void createPartyButtonSelector();
+    void searchNearbyPartyButtonSelector();
+    /// A code is sent by the keyboard's return key.
+    void joinPartyButtonSelector() {}
+    /// Invites the social network's friends to a private table.
+    void facebookButtonCallback();
+    /// Takes back the change that `event` reports.
+    void nearByCheckbox(engine::Node* sender, CheckBoxEvent event);
+    void partyInfoDialog() {}
+    void closePartyInfoDialog() {}
+    void whatsappButtonCallback() {}
+
     // ---- The profile card: PopUpProfileCard.cpp
 
+    /// The same blank card for any player: the caller fills it, by the tags of ProfileCardTags.h.
+    void showProfileInfo(const std::string& playerId);
+    /// For two seconds. `badge` is a picture inside the mask of one of the card's achievement boxes.
+    void showAchievementTooltip(engine::Node* badge, const std::string& text);
+
     // ---- Energy by invitation: PopUpEnergy.cpp
+
+    /// Opens with every friend selected.
+    void getEnergyByInvite(POPUP_TYPE kind);
+    /// These two go by the state of the check box that is their sender.
+    void selectAllButtonSelector(engine::Node* sender);
+    void selectOneButtonSelector(engine::Node* sender);
+    /// Sends the invitation, and keeps the sheet and its selection.
+    void menuButtonSelector();
+    /// Hiding it also reads the friends again.
+    void showOrHideLoadingIcon(bool show);
+    /// An address is a game friend's JID, or another friend's social id.
+    bool isInviteSelected(const std::string& address);
+    void removeIDFromSelectedList(const std::string& address);
 
 private:
     /// What a form remembers, and its part in the pop-up's input. It lives as long as the pop-up.
@@ -129,6 +179,9 @@ private:
     void restylePanel(std::string_view picture, engine::Size size);
     void setPanelHeight(float height);
     void placeIconAbovePanel();
+    /// Removes all that the panel holds, and forgets the message.
+    void emptyPanel();
+    void showPromotionPicture(engine::Sprite* picture);
 
     void widenPanel();
     void createMessage(const std::string& text, float fontSize, float shareOfPanel);

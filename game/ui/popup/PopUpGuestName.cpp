@@ -7,6 +7,7 @@
 #include "sdk/device/GameHelper.h"
 #include "talk/CFriend.h"
 #include "ui/kit/Mask.h"
+#include "ui/popup/FormParts.h"
 
 using namespace engine;
 
@@ -38,12 +39,6 @@ bool isBlank(const EditBox* box) {
 
 void forgetThatNameWasClicked() {
     UserDefault::getInstance()->setBoolForKey(keys::kSetNameClicked, false);
-}
-
-NineSlice* stretchedTo(float width, std::string_view picture) {
-    NineSlice* slice = NineSlice::create(picture);
-    slice->setContentSize({width, slice->getHeight()});
-    return slice;
 }
 
 Node* createArrowBar(float width, const Callback& pressed) {
@@ -88,7 +83,8 @@ EditBox* addNameBox(Node* panel) {
     box->setMaxLength(kMaxNameLength);
 
     constexpr float kOverlap = 2;
-    panel->add(pencil, {.at = {box->getBoundingBox().minX() + kOverlap, box->getPositionY()}, .anchor = anchor::kRight});
+    panel->add(pencil,
+               {.at = {box->getBoundingBox().minX() + kOverlap, box->getPositionY()}, .anchor = anchor::kRight});
     return panel->add(box);
 }
 
@@ -111,6 +107,8 @@ struct PopUpDialog::GuestNameForm : Form {
     }
 
     bool onReturn(EditBox* box) override {
+        if (box != nameBox)
+            return false;
         if (!isBlank(box))
             forgetThatNameWasClicked();
         return true;
