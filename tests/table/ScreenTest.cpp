@@ -191,7 +191,7 @@ TEST_F(ScreenTest, ThePotCountsUpAsItsChipsArrive) {
             shown.push_back(amount);
         return twin().animationIdle;
     });
-    EXPECT_THAT(shown, testing::ElementsAre("10", "", "2", "4", "6", "10"));
+    EXPECT_THAT(shown, testing::ElementsAre("$10", "", "$2", "$4", "$6", "$10"));
 }
 
 TEST_F(ScreenTest, AChatBubbleReplacesTheLastAndStaysOnScreen) {
