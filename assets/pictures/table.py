@@ -89,6 +89,11 @@ def team_plaque(tone):
     return layers(glow(tone.light, 0.7), padded(pill(lit(IVORY), edge=tone.base, edge_width=3), 16))
 
 
+def baazi_tag(colour):
+    """At the left end: at a table of two, the picture's middle lies over the other team's earned pile."""
+    return lambda w, h: layers(plate(NIGHT, 9, GOLD.base), caption("BAAZI", 14, colour))(48, h)
+
+
 def half_disc(tone):
     return figure(path("M-50 0A50 50 0 0 1 50 0Z", tone.base))
 
@@ -144,8 +149,8 @@ add("vexlo_ingame_slider_btn.png", 60, 58, layers(side_tab, sign(glyphs.BACK, GO
 add("vexlo_ingame_info.png", 58, 58, round_button(NIGHT, glyphs.INFO, GOLD.base))
 add("vexlo_ingame_lb.png", 58, 58, round_button(NIGHT, glyphs.SCORES, GOLD.base))
 add("vexlo_ingame_share.png", 154, 50, layers(plate(GREEN, 14, GOLD.base), sign(glyphs.SHARE, size=0.56, x=0.855)))
-add("GameInfo_iphone.png", 48, 48, round_button(NIGHT, glyphs.QUESTION, GOLD.base))
-add("GameInfo_pressed_iphone.png", 48, 48, round_button(NIGHT, glyphs.QUESTION, GOLD.base, pressed=True))
+add("GameInfo_iphone.png", 136, 28, baazi_tag(GOLD.base))
+add("GameInfo_pressed_iphone.png", 136, 28, baazi_tag(GOLD.light))
 add("PlayAgain_iphone.png", 220, 64, labelled_button(GREEN, "PLAY AGAIN", 26, glyphs.AGAIN))
 add("PlayAgain_pressed_iphone.png", 220, 64, labelled_button(GREEN, "PLAY AGAIN", 26, glyphs.AGAIN, pressed=True))
 add("green.png", 120, 120, half_disc(GREEN))
