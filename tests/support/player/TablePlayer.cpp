@@ -1,5 +1,6 @@
 #include "player/TablePlayer.h"
 
+#include "base/MainQueue.h"
 #include "mirror/VexloGameData.h"
 #include "mirror/VexloGameUiData.h"
 #include "screens/result/VexloResultLayer.h"
@@ -54,7 +55,8 @@ server::TableView TablePlayer::table() const {
 
 bool TablePlayer::isAtRest() const {
     const VexloGameData* mirror = _game.app().getCurrentGame();
-    if (!layer() || !mirror || mirror->pendingRequest != OutgoingNetworkEventForGame::None)
+    // What the server has just sent waits in the main queue for the next frame.
+    if (!layer() || !mirror || mirror->pendingRequest != OutgoingNetworkEventForGame::None || !base::MainQueue::empty())
         return false;
     const VexloGameUiData& twin = *layer()->getTwin();
     return twin.animationIdle && twin.animationQueue.empty() && twin.myMoveInfo.steps.empty();
