@@ -7,13 +7,14 @@
 #include "sdk/analytics/AnalyticsHandler.h"
 #include "sdk/analytics/FlurryHandler.h"
 #include "sdk/analytics/SingularHandler.h"
+#include "sdk/plugin/SocialAgent.h"
 #include "sdk/social/FacebookHandler.h"
 #include "sdk/web/WebManager.h"
 #include "talk/CJabber.h"
 #include "ui/LayerManger.h"
 #include "ui/kit/SceneManager.h"
-#include "ui/toast/NotificationManager.h"
 #include "ui/popup/PopUpDialog.h"
+#include "ui/toast/NotificationManager.h"
 #include "xmpp/Thread.h"
 
 #include <cstdlib>
@@ -87,9 +88,10 @@ void Game::endApplication() {
     // Listeners go before what they listen to.
     RewardedVideoManager::resetInstance();
     _phone.reset();
-    resetAll<NotificationManager, SceneManager, LayerManger, ulmek::WebManager, ulmek::AnalyticsHandler, ulmek::SingularHandler,
-             FlurryHandler, FacebookHandler, ShareViaHandler, ulmek::IAPurchaser, ulmek::IronSourceRewardedVideo,
-             ulmek::TapjoyHandler, ulmek::FacebookAdHandler, ulmek::UlmekVideoAdsHandler>();
+    resetAll<NotificationManager, SceneManager, LayerManger, ulmek::WebManager, ulmek::AnalyticsHandler,
+             ulmek::SingularHandler, FlurryHandler, FacebookHandler, plugin::SocialAgent, ShareViaHandler,
+             ulmek::IAPurchaser, ulmek::IronSourceRewardedVideo, ulmek::TapjoyHandler, ulmek::FacebookAdHandler,
+             ulmek::UlmekVideoAdsHandler>();
 }
 
 void Game::enterBackground() {

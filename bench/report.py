@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""usage: report.py BUILD_FOLDER   Runs the benchmark programs, and holds their figures against the goals."""
+
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+MICROSECONDS = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}
+
+
+def run_all(folder):
+    """Each benchmark's counters by its name, with its processor time as "us"."""
+    results = {}
+    for program in sorted(Path(folder).glob("*_bench")):
+        with tempfile.NamedTemporaryFile() as output:
+            subprocess.run([program, f"--benchmark_out={output.name}"], check=True, capture_output=True)
+            for row in json.load(output)["benchmarks"]:
+                name = "/".join(part for part in row["name"].split("/") if "iterations" not in part and part != "manual_time")
+                results[name] = {**row, "us": row["cpu_time"] * MICROSECONDS[row["time_unit"]]}
+    return results
+
+
+def show(title, figure, unit, goal):
+    print(f"{title:48}{figure:9.2f} {unit:34} at most {goal:<6} {'met' if figure <= goal else 'MISSED'}")
+
+
+def show_ratio(title, microseconds, baseline, baseline_name, goal):
+    show(title, microseconds / baseline, f"x {baseline_name} ({baseline:.1f} us)", goal)
+
+
+def main(folder):
+    results = run_all(folder)
+    parser, snapshot = results["BytesToTree/expat_namespaces:0"], results["SnapshotAgainstBareExpat"]
+
+    show_ratio("Background, 52 moving cards and 20 labels", results["engineFrame/moving"]["us"],
+               results["straightToSdl"]["us"], "straight SDL", 1.3)
+    show("An idle window", results["idleWindow"]["percent_of_a_core"], "% of a core", 1)
+    for name, row in results.items():
+        if "worst_cpu_ms" in row:
+            show(f"Worst table frame: {name}", row["worst_cpu_ms"], "ms", 16)
+    show("The worst rule check", results["captureCheck/worst"]["us"], "us", 1000)
+    show("Applying and hashing a move", results["applyAndHashMove"]["us"], "us", 20)
+    show_ratio("A 600-byte stanza to an element tree", 1e6 * parser["tree"], 1e6 * parser["expat"], "bare expat", 1.8)
+    show_ratio("A four-player snapshot to its record", snapshot["client_us"], snapshot["expat_us"], "bare expat", 2.5)
+    show("Quitting during a stalled transfer, at worst", results["QuitDuringAStalledTransfer"]["worst_ms"], "ms", 1000)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
