@@ -52,6 +52,7 @@ TEST_F(Party, OnlineTheSectionsAnswerWithASound) {
 TEST_F(Party, OfflineTheSectionsOfferARetry) {
     game.device().setNetworkAvailable(false);
     game.run(0.5);
+    game.app().removeDialog(); // The notice of the lost network covers the sheet.
     for (const char* section : {"NEW PARTY", "SEARCH "}) {
         game.app().resetPopUpWhenSwitchingScenes();
         press(section);

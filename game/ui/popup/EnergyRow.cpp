@@ -4,8 +4,11 @@
 #include "engine/Engine.h"
 #include "sdk/device/GameHelper.h"
 #include "talk/CFriend.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
 #include "ui/popup/FormParts.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -23,12 +26,19 @@ enum Tag {
 
 constexpr Vec2 kBackgroundPosition{252, 47};
 constexpr int kLongestName = 15;
+constexpr float kMargin = 6;
 constexpr float kAvatarSide = 75;
 constexpr const char* kAvatarShape = "jx_ui_invite_playermask.png";
 
 /// In whole points.
 float shareOfScreen(float share) {
     return std::trunc(share * visibleSize().width);
+}
+
+/// It grows with the screen's width, but must not reach the next row on a tablet.
+Size backgroundSize() {
+    return {std::min(shareOfScreen(0.67f), EnergyRow::kSize.width - kMargin),
+            std::min(shareOfScreen(0.136f), EnergyRow::kSize.height - kMargin)};
 }
 
 /// Returns the node that clips the picture.
@@ -52,15 +62,14 @@ void addName(Node* row, const std::string& name, float rightLimit) {
     const float left = shareOfScreen(0.19f);
     auto* label =
         Label::create(GameHelper::getTrimmedStringWithRange(name, kLongestName), font::kRegular, 25, color::kBlack);
-    row->add(label, {.at = {left, row->getHeight() / 2}, .anchor = anchor::kLeft, .tag = kNameTag});
-    if (left + label->getWidth() > rightLimit)
-        label->scaleToWidth(rightLimit - left);
+    row->add(shrunkToWidth(label, rightLimit - left - kMargin),
+             {.at = {left, row->getHeight() / 2}, .anchor = anchor::kLeft, .tag = kNameTag});
 }
 
 } // namespace
 
 EnergyRow::EnergyRow(const CFriend& person, bool checked, Callback toggled) {
-    Node* row = add(NineSlice::create("jx_ui_invite_playerbg.png", {shareOfScreen(0.67f), shareOfScreen(0.136f)}),
+    Node* row = add(NineSlice::create("jx_ui_invite_playerbg.png", backgroundSize()),
                     {.at = kBackgroundPosition, .tag = kBackgroundTag});
     _avatarClip = addAvatar(row);
     addName(row, person.GetFriendName(), addEnergyBadge(row)->getBoundingBox().minX());
