@@ -34,7 +34,7 @@ add("kwm_gifts_checked.png", 46, 46, TICKED_BOX)
 add("kwm_gifts_search_bg.png", 36, 36, field(11))
 add("kwm_gifts_search_box_bg.png", 24, 24, flat(WHITE, 6))
 add("kwm_gifts_search_magnifier.png", 20, 20, sign(glyphs.MAGNIFIER, STONE.dark))
-add("kwm_gifts_cellbg.png", 60, 60, plate(FELT, 14, FELT.dark))
+add("kwm_gifts_cellbg.png", 60, 60, flat(FELT.dark, 14))
 add("kwm_gifts_cellbg_disable.png", 60, 60, flat(STONE.dark, 14))
 add("kwm_gifts_time_holder.png", 36, 36, flat(NIGHT.base, 10))
 

@@ -29,7 +29,7 @@ add("magni_icon.png", 44, 44, sign(glyphs.MAGNIFIER, STONE.dark, 0.6))
 add("selectallbg.png", 130, 44, plate(FELT, 10))
 add("invitecheckbox.png", 28, 28, EMPTY_BOX)
 add("party_invitebtn.png", 160, 50, labelled_button(GREEN, "INVITE", 22, glyphs.ADD_PERSON))
-add("invite_overlay.png", 102, 102, disc(IVORY.light, GOLD.dark))
+add("invite_overlay.png", 102, 102, layers(disc(IVORY.light, GOLD.dark), sign(glyphs.PERSON, STONE.base, 0.6)))
 add("inviteplayerbg.png", 102, 102,
     layers(disc(GREEN.dark, GREEN.base, 5, fill_opacity=0.5), sign(glyphs.TICK, size=0.5)))
 add("invite_online.png", 92, 92, presence(GREEN.light))

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 namespace server::services {
 namespace {
 
@@ -60,7 +58,7 @@ void sendGiftList(Context& context, const Request& request) {
     Xml reply = query(request.ns());
     reply.add("send_heading_text", "SEND EACH FRIEND A FREE GIFT EVERY DAY")
         .add("receive_heading_text", "GIFTS FROM YOUR FRIENDS")
-        .add("receive_body_text", "No gifts are waiting for you.")
+        .add("receive_body_text", "Swap free chips with your friends here.")
         .add("fb_display_message", "Here are some free chips for you!");
     const auto gifts = context.database.run("SELECT id, sender, name FROM gifts JOIN accounts ON jid = sender "
                                             "WHERE recipient = ? AND NOT accepted ORDER BY id",
@@ -71,7 +69,7 @@ void sendGiftList(Context& context, const Request& request) {
                       .add("messageId", gift.number(0))
                       .add("friendid", buzz::Jid(gift.text(1)).node())
                       .add("title", gift.text(2))
-                      .add("details", fmt::format("Sent you {} chips", demo::kGiftChips))
+                      .add("details", "Sent you free chips")
                       .add("buttontitle", canReturn ? "ACCEPT & SEND" : "ACCEPT")
                       .add("buttontype", canReturn ? kAcceptAndSend : kAccept)
                       .add("count", 1));
@@ -99,7 +97,7 @@ void acceptGifts(Context& context, const Request& request) {
             .add("messageid", messageId)
             .add("actiontype", actionType);
         if (const auto sender = take(context, request.player, messageId)) {
-            entry.add("amount", demo::kGiftChips).add("message", fmt::format("You got {} chips", demo::kGiftChips));
+            entry.add("amount", demo::kGiftChips).add("message", "You got %s");
             if (actionType == kAcceptAndSend)
                 give(context, request.player, buzz::Jid(*sender).node(), entry);
         } else {

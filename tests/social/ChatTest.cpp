@@ -5,7 +5,6 @@
 #include "screens/prompts/LeaveLayer.h"
 #include "social/chat/ChatEmotionsLayer.h"
 #include "social/chat/ChatLayer.h"
-#include "ui/popup/PopUpDialog.h"
 
 namespace test {
 namespace {
@@ -112,7 +111,10 @@ TEST_F(Chat, ATypedMessageIsTrimmedSentAndKept) {
 class Emoticons : public SocialTest {};
 
 TEST_F(Emoticons, ATapPicksOneAndATouchOutsideHidesTheStrip) {
-    auto* picker = engine::scenes().getScreen<engine::Node>()->add(ChatEmotionsLayer::create(), {.z = 2000});
+    int keysBehind = 0;
+    engine::Node* behind = engine::scenes().getScreen<engine::Node>()->add(engine::Layer::create(), {.z = 2000});
+    behind->addBackKeyListener([&] { ++keysBehind; });
+    auto* picker = behind->add(ChatEmotionsLayer::create());
     std::vector<int> picked;
     picker->setNotifierCallback([&](ChatEmotionsLayer*, int emoticon) { picked.push_back(emoticon); });
     game.snapshot("emoticons");
@@ -131,9 +133,9 @@ TEST_F(Emoticons, ATapPicksOneAndATouchOutsideHidesTheStrip) {
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(game.app().GetEmoticonUsedValue(), kept);
     }
+    EXPECT_EQ(keysBehind, 0);
     game.pressBack();
-    game.run(0.5);
-    EXPECT_TRUE(game.find<PopUpDialog>()) << "the lobby didn't get the key";
+    EXPECT_EQ(keysBehind, 1);
 }
 
 } // namespace

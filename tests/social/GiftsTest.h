@@ -14,7 +14,20 @@ protected:
     static constexpr const char* kGiftAction = "zirn:iq:giftbuttonaction";
     static constexpr double kAnimationSeconds = 3;
 
-    explicit GiftsTest(const GameOptions& options = {}) : SocialTest(options) { game.loginSocially(); }
+    explicit GiftsTest(const GameOptions& options = {}) : SocialTest(options) {
+        takeWaitingGifts();
+        game.loginSocially();
+        startingChips = game.app().getMyMoney();
+    }
+
+    /// The demo account starts with some.
+    void takeWaitingGifts() {
+        Client& asha = logIn(kAsha);
+        for (const std::string& id : asha.ask(domains.game, "zirn:iq:receivedgiftlist").texts("request/messageId"))
+            asha.ask(domains.game, kGiftAction, "<player><messageid>" + id + "</messageid></player>");
+        game.hooks().cut(asha.jid);
+        game.hooks().clearTraffic();
+    }
 
     SendReceiveGiftsLayer* screen() { return game.app().getSendRecieveGiftLayer(); }
 
@@ -52,12 +65,14 @@ protected:
         game.run(0.2);
     }
 
-    /// Moves the wall clock on, and lets the game log in again if that has cost it the session.
+    /// Moves the wall clock on, and starts the game anew.
     void passTime(std::chrono::seconds time) {
         game.clock().advance(time);
         game.restart();
         game.waitForLobby();
     }
+
+    std::int64_t startingChips = 0;
 };
 
 } // namespace test

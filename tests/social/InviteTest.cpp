@@ -1,7 +1,6 @@
 // The invite screen.
 #include "SocialTest.h"
 
-#include "sdk/web/HttpThread.h"
 #include "social/invite/InviteLayer.h"
 
 namespace test {
@@ -31,9 +30,7 @@ TEST_F(InviteScreen, ListsAndSearchesEachTabsFriendsButNeverThePlayer) {
     EXPECT_TRUE(game.waitFor([&] {
         return game.findText("BEN CA..")->getParent()->getChildByTag(kMaskTag)->getChildrenCount() == 1;
     }));
-    ulmek::waitUntilTransfersIdle();
-    game.step();
-    game.snapshot("invite-challenge");
+    snapshot("invite-challenge");
 
     game.tap(game.find<engine::EditBox>());
     game.type("ER");
@@ -43,7 +40,7 @@ TEST_F(InviteScreen, ListsAndSearchesEachTabsFriendsButNeverThePlayer) {
     EXPECT_EQ(rows(), 1);
 
     game.tapText("INVITE");
-    game.snapshot("invite-invite");
+    snapshot("invite-invite");
     EXPECT_THAT(names(), ElementsAre("FRIEND 0", "WILHEL.."));
     EXPECT_EQ(game.find<engine::EditBox>()->getText(), "");
 
@@ -57,13 +54,13 @@ TEST_F(InviteScreen, HasFourFriendsToARowAndOneRowMore) {
         makeUpFriends(friends);
         open()->showCloseButton();
         EXPECT_EQ(rows(), expected);
-        game.snapshot(fmt::format("invite-{}", friends));
+        snapshot(fmt::format("invite-{}", friends));
     }
 
     // A finger on a friend scrolls, also through a roster that a logout has emptied meanwhile.
     makeUpFriends(0);
     const engine::TableView* table = game.find<engine::TableView>();
-    const engine::Vec2 start = game.centerOf(game.findPicture("invite_overlay.png"));
+    const engine::Vec2 start = game.centerOf(game.findPicture("invite_overlay.png", table->cellAtIndex(2)));
     game.drag(start, start + engine::Vec2(0, 500));
     EXPECT_FALSE(table->cellAtIndex(0));
     EXPECT_THAT(names(), testing::Not(IsEmpty()));

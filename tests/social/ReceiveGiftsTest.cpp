@@ -5,7 +5,6 @@ namespace test {
 namespace {
 
 using server::demo::kGiftChips;
-using server::demo::kStartingChips;
 
 class ReceiveGifts : public GiftsTest {
 protected:
@@ -41,30 +40,30 @@ TEST_F(ReceiveGifts, OneIsTakenByItsRowAndTheRestByTheAllButton) {
         receiveGiftFrom(member);
     EXPECT_EQ(badge(), "4");
     open();
-    game.snapshot("gifts-receive");
+    snapshot("gifts-receive");
 
     game.tap(inRowOf("BEN CARTER", "ACCEPT"));
     game.run(1.6);
-    game.snapshot("gifts-accepting");
+    snapshot("gifts-accepting");
     game.run(kAnimationSeconds);
-    EXPECT_TRUE(game.findTextContaining("You got 1"));
+    EXPECT_TRUE(shows("You got $1,000"));
     EXPECT_FALSE(shows("BEN CARTER"));
     EXPECT_EQ(badge(), "3");
-    game.snapshot("gifts-accepted-one");
+    snapshot("gifts-accepted-one");
 
     game.tapText("ACCEPT & SEND ALL");
     answerRequest("Send");
     game.run(kAnimationSeconds);
-    game.snapshot("gifts-accepted-all");
+    snapshot("gifts-accepted-all");
     EXPECT_THAT(requested(kGiftAction, "player/friend_id"), ElementsAre("fb_100002", "100005,fb_100004,fb_100003"));
     EXPECT_FALSE(game.findTextContaining("ACCEPT"));
-    EXPECT_EQ(game.hooks().chips(game.me()), kStartingChips + 4 * kGiftChips);
-    EXPECT_EQ(game.app().getMyMoney(), kStartingChips + 4 * kGiftChips);
+    EXPECT_EQ(game.hooks().chips(game.me()), startingChips + 4 * kGiftChips);
+    EXPECT_EQ(game.app().getMyMoney(), startingChips + 4 * kGiftChips);
     EXPECT_TRUE(screen()->getIsFriendGifted("100003"));
 
     game.pressBack();
     EXPECT_EQ(badge(), "");
-    EXPECT_TRUE(game.findTextContaining("29,000")) << game.describe();
+    EXPECT_TRUE(game.findTextContaining(game.app().getMoneyInFormat())) << game.describe();
 }
 
 TEST_F(ReceiveGifts, TheAllButtonSendsEachOpenGiftOfAFriendOnce) {
@@ -82,11 +81,11 @@ TEST_F(ReceiveGifts, ARowShowsItsCountAndThenTheAmountInTheServersText) {
     EXPECT_TRUE(shows("ACCEPT ALL"));
     EXPECT_TRUE(inRowOf("SOMEONE A", "3"));
     EXPECT_FALSE(inRowOf("SOMEONE B", "1"));
-    game.snapshot("gifts-count");
+    snapshot("gifts-count");
 
     game.app().OnAcceptGiftButtonActionSuccess({{{"7", 0, "a", "%n %s chips, %s", "accept", "2500", ""}}, ""});
     game.run(kAnimationSeconds);
-    EXPECT_TRUE(shows("%n 2,500 chips, %s")) << game.describe();
+    EXPECT_TRUE(shows("%n $2,500 chips, %s")) << game.describe();
     EXPECT_EQ(screen()->getPendingRequestsCount(), 1);
     EXPECT_FALSE(screen()->getIsFriendGifted("7"));
 }
@@ -109,7 +108,7 @@ TEST_F(ReceiveGifts, AFailedStepLeavesTheGiftToBeTriedAgain) {
 
     game.tapText("ACCEPT & SEND");
     answerRequest("Send");
-    EXPECT_EQ(game.app().getMyMoney(), kStartingChips + kGiftChips);
+    EXPECT_EQ(game.app().getMyMoney(), startingChips + kGiftChips);
 }
 
 TEST_F(ReceiveGifts, ClosingTheScreenAtAnyStepOfARequestIsHarmless) {
@@ -141,7 +140,7 @@ TEST_F(ReceiveGifts, ClosingTheScreenAtAnyStepOfARequestIsHarmless) {
     game.run(kAnimationSeconds);
     EXPECT_EQ(badge(), "");
     EXPECT_FALSE(game.app().getDialog());
-    EXPECT_EQ(game.app().getMyMoney(), kStartingChips + 2 * kGiftChips);
+    EXPECT_EQ(game.app().getMyMoney(), startingChips + 2 * kGiftChips);
 }
 
 TEST_F(ReceiveGifts, AReplyThatFindsTheSendTabLeavesItsButtonsAlone) {

@@ -28,13 +28,13 @@ protected:
 
 TEST_F(SendGifts, TwoFriendsFoundBySearchGetOneGiftADay) {
     open();
-    game.snapshot("gifts-send");
+    snapshot("gifts-send");
     EXPECT_EQ(screen()->getNumberOfSelectedFriends(), 7);
     game.tapText("SELECT ALL");
     search("nobody");
     EXPECT_TRUE(shows("No result found for \"nobody\""));
     EXPECT_FALSE(canSend());
-    game.snapshot("gifts-no-result");
+    snapshot("gifts-no-result");
     search("bEn");
     game.tapText("BEN CARTER");
     search("maxi");
@@ -48,7 +48,7 @@ TEST_F(SendGifts, TwoFriendsFoundBySearchGetOneGiftADay) {
     answerRequest("Send");
     EXPECT_THAT(requested(kSendGifts, "friend_id"), ElementsAre("fb_100002,fb_100004"));
     game.run(0.8);
-    game.snapshot("gifts-sent");
+    snapshot("gifts-sent");
     game.pressBack();
     ASSERT_TRUE(screen()) << "closed during the animation";
     game.run(kAnimationSeconds);
@@ -60,7 +60,7 @@ TEST_F(SendGifts, TwoFriendsFoundBySearchGetOneGiftADay) {
         EXPECT_EQ(screen()->getNumberOfGiftedFriends(), 2);
     };
     expectCountdowns("23:59 HOURS");
-    game.snapshot("gifts-countdown");
+    snapshot("gifts-countdown");
 
     passTime(21h + 54min);
     open();
@@ -85,7 +85,7 @@ TEST_F(SendGifts, ACountdownRunsOutByItselfOnlyInItsLastTenMinutes) {
     setCoolDown("7000", 45);
     setCoolDown("7001", 11 * 60 + 10);
     open();
-    game.snapshot("gifts-three");
+    snapshot("gifts-three");
     EXPECT_EQ(screen()->getNumberOfSelectedFriends(), 1);
     EXPECT_TRUE(inRowOf("FRIEND 0", "00:01 HOURS"));
     game.run(51);
@@ -107,7 +107,7 @@ TEST_F(SendGifts, ManyFriendsGoInBatchesOfFiftyUntilOneFails) {
     EXPECT_EQ(screen()->getTableView()->getRowCount(), 200);
     game.drag({320, 250}, {320, 700});
     EXPECT_EQ(screen()->getNumberOfSelectedFriends(), 200);
-    game.snapshot("gifts-200");
+    snapshot("gifts-200");
 
     game.tapText("SEND");
     screen()->sendItemCallback();
@@ -158,7 +158,7 @@ TEST_F(SendGifts, AGiftThatWasDeliveredWhileTheScreenWasClosedStillReachesTheSer
 TEST_F(SendGifts, WithoutFriendsThereIsNothingToSearchOrSend) {
     makeUpFriends(0);
     open();
-    game.snapshot("gifts-none");
+    snapshot("gifts-none");
     EXPECT_TRUE(shows(game.app().getSendReceiveGiftUIData()->receive_body_text));
     EXPECT_FALSE(game.find<engine::EditBox>());
     EXPECT_FALSE(shows("SELECT ALL"));
@@ -195,13 +195,13 @@ protected:
 TEST_P(GiftsOnFrame, BothTabsCanBeUsed) {
     receiveGiftFrom(kMaximilian);
     open();
-    game.snapshot(fmt::format("gifts-receive-{}", GetParam().width));
+    snapshot(fmt::format("gifts-receive-{}", GetParam().width));
     game.tapText("ACCEPT & SEND");
     answerRequest("Send");
     game.run(kAnimationSeconds);
     game.tapText("SEND GIFTS");
     screen()->getTableView()->jumpToBottom();
-    game.snapshot(fmt::format("gifts-send-{}", GetParam().width));
+    snapshot(fmt::format("gifts-send-{}", GetParam().width));
     EXPECT_TRUE(inRowOf("MAXIMILIAN", "23:59 HOURS"));
 }
 

@@ -20,7 +20,6 @@ protected:
 
     void waitForTable() {
         ASSERT_TRUE(game.runUntil([this] { return game.app().getGamePlayLayer() != nullptr; })) << game.describe();
-        game.run(2);
     }
 };
 
@@ -29,7 +28,7 @@ TEST_F(Sharing, APrivateTablesLinkSeatsWhoeverStartsTheGameWithIt) {
     waitForTable();
     const server::TableView table = game.hooks().table(game.me()).value();
     logIn(kBen).ask(domains.game, "zirn:iq:joinprivatetable", "<invite_code>" + table.inviteCode + "</invite_code>");
-    game.run(2);
+    game.run(10); // The teams are announced first.
     game.tapPicture("vexlo_ingame_share.png");
     const std::string text = sharedText();
     EXPECT_EQ(text, kInvitation + kLink + "?play_private=" + table.inviteCode);
@@ -54,7 +53,7 @@ TEST_F(Sharing, TheShareSheetTakesStoredTextsOverItsOwn) {
     engine::UserDefault::getInstance()->setStringForKey("sharevia_url", "https://short.test");
     game.app().onShareError(ErrorCode::PermissionDenied, "");
     EXPECT_EQ(sharedText(), "Come along\nhttps://short.test");
-    game.app().shareViaImage("source_party", "?code=1", "");
+    game.app().shareViaImage("source_party", "?code=1", "avtar_1.png");
     EXPECT_EQ(sharedText(), "Zirn\nhttps://short.test");
 }
 

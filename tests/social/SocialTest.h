@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "raw_client/Client.h"
+#include "sdk/web/HttpThread.h"
 #include "server/Domains.h"
 #include "talk/CFriendStore.h"
 #include "talk/CMainApp.h"
@@ -48,6 +49,13 @@ protected:
                 std::make_unique<CFriend>(fmt::format("{} {}", kNames[index % std::size(kNames)], index), id,
                                           playing ? "fb_" + id + '@' + domains.social : "", CFriend::kOffline));
         }
+    }
+
+    /// Once the friends' pictures have arrived.
+    void snapshot(const std::string& name) {
+        ulmek::waitUntilTransfersIdle();
+        game.step();
+        game.snapshot(name);
     }
 
     bool shows(std::string_view text) { return game.findText(text) != nullptr; }

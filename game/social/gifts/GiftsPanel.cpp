@@ -45,7 +45,7 @@ void SendReceiveGiftsLayer::createPanels() {
                                                                              .size = kTextSize,
                                                                              .color = color::kBlack,
                                                                              .align = Align::Center,
-                                                                             .maxLineWidth = 0.48f * size.width}));
+                                                                             .maxLineWidth = 0.44f * size.width}));
 }
 
 NineSlice* SendReceiveGiftsLayer::getSpriteWithText(const std::string& text, std::string_view picture) const {

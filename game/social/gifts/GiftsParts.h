@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "engine/Engine.h"
 #include "social/gifts/SendReceiveGiftsLayer.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
 
 namespace gifts {
@@ -62,8 +63,9 @@ inline engine::Label* captionOf(const engine::Node* face) {
 
 /// Gives a button's face another size and its caption another colour.
 inline engine::Node* restyled(engine::Node* face, engine::Size size, engine::Color color = engine::color::kWhite) {
+    constexpr float kCaptionMargin = 9;
     face->setContentSize(size);
-    captionOf(face)->setPosition(size.center());
+    shrunkToWidth(captionOf(face), size.width - 2 * kCaptionMargin)->setPosition(size.center());
     captionOf(face)->setColor(color);
     return face;
 }
