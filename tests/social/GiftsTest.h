@@ -55,8 +55,8 @@ protected:
         std::vector<std::string> requests;
         for (const server::Traffic& request : game.hooks().received(kind))
             if (request.player == game.me())
-                requests.push_back(fmt::to_string(
-                    fmt::join(server::test::Iq{buzz::XmlElement::parse(request.xml)}.texts(path), ",")));
+                requests.push_back(
+                    fmt::to_string(fmt::join(server::test::Iq{buzz::XmlElement::parse(request.xml)}.texts(path), ",")));
         return requests;
     }
 

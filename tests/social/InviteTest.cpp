@@ -27,9 +27,8 @@ TEST_F(InviteScreen, ListsAndSearchesEachTabsFriendsButNeverThePlayer) {
     addFriends(2, false);
     open();
     EXPECT_THAT(names(), SizeIs(7));
-    EXPECT_TRUE(game.waitFor([&] {
-        return game.findText("BEN CA..")->getParent()->getChildByTag(kMaskTag)->getChildrenCount() == 1;
-    }));
+    EXPECT_TRUE(game.waitFor(
+        [&] { return game.findText("BEN CA..")->getParent()->getChildByTag(kMaskTag)->getChildrenCount() == 1; }));
     snapshot("invite-challenge");
 
     game.tap(game.find<engine::EditBox>());

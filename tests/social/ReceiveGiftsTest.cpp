@@ -68,7 +68,8 @@ TEST_F(ReceiveGifts, OneIsTakenByItsRowAndTheRestByTheAllButton) {
 
 TEST_F(ReceiveGifts, TheAllButtonSendsEachOpenGiftOfAFriendOnce) {
     open();
-    showGifts({gift("fb_7", "accept", "a"), gift("fb_7", "accept_and_send", "b"), gift("fb_7", "accept_and_send", "c")});
+    showGifts(
+        {gift("fb_7", "accept", "a"), gift("fb_7", "accept_and_send", "b"), gift("fb_7", "accept_and_send", "c")});
     game.tapText("ACCEPT & SEND ALL");
     answerRequest("Send");
     EXPECT_THAT(requested(kGiftAction, "player/messageid"), ElementsAre("a,b,c"));

@@ -23,7 +23,9 @@ protected:
                                                             base::Clock::wallMillis() / 1000.0 + seconds);
     }
 
-    bool canSend() { return game.findPicture("kwm_gifts_greenbtn.png") && !game.findPicture("kwm_gifts_disablebtn.png"); }
+    bool canSend() {
+        return game.findPicture("kwm_gifts_greenbtn.png") && !game.findPicture("kwm_gifts_disablebtn.png");
+    }
 };
 
 TEST_F(SendGifts, TwoFriendsFoundBySearchGetOneGiftADay) {
@@ -205,7 +207,8 @@ TEST_P(GiftsOnFrame, BothTabsCanBeUsed) {
     EXPECT_TRUE(inRowOf("MAXIMILIAN", "23:59 HOURS"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GiftsOnFrame, testing::Values(engine::Size(540, 1170), engine::Size(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GiftsOnFrame,
+                         testing::Values(engine::Size(540, 1170), engine::Size(768, 1024)));
 
 } // namespace
 } // namespace test

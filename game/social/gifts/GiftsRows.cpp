@@ -65,8 +65,11 @@ Node* createRow(const char* picture, Size cell, const std::string& name) {
 }
 
 void addDetails(Node* row, const std::string& text, Color color, float y, float width) {
-    row->add(Label::create(
-                 text, {.font = font::kBold, .size = kSmallTextSize, .color = color, .width = width * row->getWidth(), .breakAnywhere = true}),
+    row->add(Label::create(text, {.font = font::kBold,
+                                  .size = kSmallTextSize,
+                                  .color = color,
+                                  .width = width * row->getWidth(),
+                                  .breakAnywhere = true}),
              {.at = row->pointAt(kDetailsLeft, y), .anchor = anchor::kLeft, .tag = kDetailsTag});
 }
 
