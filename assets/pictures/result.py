@@ -25,8 +25,8 @@ def ribbon(words, tone, letters, ornament):
 add("vexlo_result_win.png", 424, 88, ribbon("VICTORY", GREEN, GILT, glyphs.STAR))
 add("vexlo_result_lose.png", 424, 88, ribbon("DEFEAT", RED, lit(IVORY), glyphs.SPADE))
 add("vexloo_result_draw.png", 424, 88, ribbon("DRAW", TEAL, lit(IVORY), glyphs.DIAMOND))
-add("Vexlo_result_player_blue.png", 72, 72, disc(BLUE.dark, IVORY.base, 4))
-add("Vexlo_result_player_red.png", 72, 72, disc(RED.dark, IVORY.base, 4))
+add("Vexlo_result_player_blue.png", 96, 96, disc(BLUE.dark, IVORY.base, 4))
+add("Vexlo_result_player_red.png", 96, 96, disc(RED.dark, IVORY.base, 4))
 
 add("vexlo_result_bg.png", 120, 120, within(panel(NIGHT), bottom=10))  # the other team's plate overlaps the margin
 add("Vexlo_result_blue_head.png", 48, 48, flat(BLUE.base, 8, edge=BLUE.light))

@@ -18,14 +18,14 @@ BaaziRoundResultLayer* BaaziRoundResultLayer::createLayer(const std::vector<Resu
 }
 
 BaaziRoundResultLayer::BaaziRoundResultLayer(std::vector<ResultTeamInfo> teams, int players)
-    : _teams(std::move(teams)), _noOfPlayers(players) {
+    : _teams(std::move(teams)), noOfPlayers(players) {
     _teams.resize(2); // A missing team shows as one that has played no round.
 }
 
 void BaaziRoundResultLayer::onEnter() {
     addDimmer();
     createPointTable();
-    acceptTouches(_pointTableBox);
+    acceptTouches(pointTableBox);
     createCloseButton();
 }
 
@@ -34,9 +34,9 @@ void BaaziRoundResultLayer::onExit() {
 }
 
 void BaaziRoundResultLayer::createPointTable() {
-    auto* table = make<PointsTable>(_teams[0], _teams[1], _noOfPlayers, PointsTable::Gaps::LeftBlank);
-    _pointTableBox = table->getBox();
-    add(table, {.at = getCenter() - _pointTableBox->getCenter()});
+    auto* pointTable = make<PointsTable>(_teams[0], _teams[1], noOfPlayers, PointsTable::Gaps::LeftBlank);
+    pointTableBox = pointTable->getBox();
+    add(pointTable, {.at = getCenter() - pointTableBox->getCenter()});
 }
 
 void BaaziRoundResultLayer::backButton() {

@@ -20,6 +20,6 @@ private:
     void createPointTable();
 
     std::vector<ResultTeamInfo> _teams;
-    int _noOfPlayers;
-    engine::Node* _pointTableBox = nullptr;
+    int noOfPlayers;
+    engine::Node* pointTableBox = nullptr;
 };

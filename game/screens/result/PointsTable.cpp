@@ -36,8 +36,8 @@ std::string scoreText(const std::string& points, const std::string& zirnCount) {
 }
 
 PointsTable::PointsTable(ResultTeamInfo blue, ResultTeamInfo red, int players, Gaps gaps)
-    : _blue(std::move(blue)), _red(std::move(red)), _gaps(gaps), _cellSize(visibleSize().scaled(0.85f, 0.0625f)) {
-    _box = add(NineSlice::create("Vexlo_result_white_bg.png", _cellSize.scaled(1, kRowsInSight + 1)),
+    : _blue(std::move(blue)), _red(std::move(red)), _gaps(gaps), cellSize(visibleSize().scaled(0.85f, 0.0625f)) {
+    _box = add(NineSlice::create("Vexlo_result_white_bg.png", cellSize.scaled(1, kRowsInSight + 1)),
                {.anchor = anchor::kBottomLeft});
     Label* rounds = makeText("ROUNDS");
     setContentSize({_box->getWidth(), _box->getHeight() + 3 * rounds->getHeight()});
@@ -47,8 +47,8 @@ PointsTable::PointsTable(ResultTeamInfo blue, ResultTeamInfo red, int players, G
     addTeamHeader(kBlueColumn, "Vexlo_result_blue_head.png", players == 2 ? nameOf(_blue) : "TEAM BLUE");
     addTeamHeader(kRedColumn, "Vexlo_result_red_head.png", players == 2 ? nameOf(_red) : "TEAM RED");
 
-    _box->add(TableView::create(this, _cellSize.scaled(1, kRowsInSight)), {.at = {0, _cellSize.height}});
-    addLine(*_box, _cellSize.height / 2, "TOTAL", {_blue.totalpoints, _blue.totalzirn},
+    _box->add(TableView::create(this, cellSize.scaled(1, kRowsInSight)), {.at = {0, cellSize.height}});
+    addLine(*_box, cellSize.height / 2, "TOTAL", {_blue.totalpoints, _blue.totalzirn},
             {_red.totalpoints, _red.totalzirn});
 }
 
@@ -86,12 +86,12 @@ TableViewCell* PointsTable::tableCellAtIndex(TableView* table, int index) {
     if (_gaps == Gaps::LeftBlank && !_blue.rounds.contains(round))
         return nullptr;
 
-    auto* row = Node::create(_cellSize);
+    auto* row = Node::create(cellSize);
     row->setAnchorPoint(anchor::kCenter);
     auto* separator = NineSlice::create("Vexlo_result_seprater.png");
-    separator->setContentSize({0.9f * _cellSize.width, separator->getHeight()});
-    row->add(separator, {.at = {_cellSize.width / 2, 0}, .anchor = anchor::kBottom});
-    addLine(*row, (_cellSize.height - separator->getHeight()) / 2, std::to_string(round), scoreOf(_blue, round),
+    separator->setContentSize({0.9f * cellSize.width, separator->getHeight()});
+    row->add(separator, {.at = {cellSize.width / 2, 0}, .anchor = anchor::kBottom});
+    addLine(*row, (cellSize.height - separator->getHeight()) / 2, std::to_string(round), scoreOf(_blue, round),
             scoreOf(_red, round));
-    return cellShowing(table, row, _cellSize);
+    return cellShowing(table, row, cellSize);
 }

@@ -24,10 +24,10 @@ private:
     enum Column { kRoundsColumn, kBlueColumn, kRedColumn, kColumnCount };
 
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(_blue.rounds.size()); }
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return _cellSize; }
+    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
-    float columnWidth() const { return _cellSize.width / static_cast<float>(kColumnCount); }
+    float columnWidth() const { return cellSize.width / static_cast<float>(kColumnCount); }
     float columnX(Column column) const { return (static_cast<float>(column) + 0.5f) * columnWidth(); }
     engine::Node* addHeaderCell(Column column, const char* picture);
     void addTeamHeader(Column column, const char* picture, const std::string& title);
@@ -38,6 +38,6 @@ private:
     const ResultTeamInfo _blue;
     const ResultTeamInfo _red;
     const Gaps _gaps;
-    const engine::Size _cellSize;
+    const engine::Size cellSize;
     engine::Node* _box = nullptr;
 };

@@ -75,15 +75,15 @@ struct VexloResultLayer::Panel {
 };
 
 auto VexloResultLayer::makePanel(int team, float cardRows, float avatarShare) const -> std::optional<Panel> {
-    if (team < 0 || team >= std::ssize(_result.teams))
+    if (team < 0 || team >= std::ssize(result.teams))
         return std::nullopt;
-    const ResultTeamInfo& info = _result.teams[team];
+    const ResultTeamInfo& info = result.teams[team];
     if (info.players.size() < (hasPartners() ? 2 : 1))
         return std::nullopt;
 
     Node* avatar = getPlayerAvatar(team, info.players[0].playerid);
     Node* partnerAvatar = hasPartners() ? getPlayerAvatar(team, info.players[1].playerid) : nullptr;
-    const Size cards(0.85f * getWidth() - 2 * kInsetMargin, cardRows * _cardSize.height);
+    const Size cards(0.85f * getWidth() - 2 * kInsetMargin, cardRows * cardSize.height);
     Node* plate =
         NineSlice::create(platePicture(team), {0.85f * getWidth(), cards.height + avatarShare * avatar->getHeight()});
     Node* inset =
@@ -96,10 +96,10 @@ void VexloResultLayer::addEarnedStrip(const Panel& panel) const {
     auto* strip =
         panel.inset->add(ScrollView::create(panel.inset->getContentSize(), ScrollView::Direction::Horizontal));
     strip->setScrollBarEnabled(false);
-    float x = 0.75f * _cardSize.width;
+    float x = 0.75f * cardSize.width;
     for (const std::string& card : panel.info.earned) {
-        strip->getContent()->add(earnedCard(card), {.at = {x, _cardSize.height / 2 + kInsetMargin}});
-        x += 1.25f * _cardSize.width;
+        strip->getContent()->add(earnedCard(card), {.at = {x, cardSize.height / 2 + kInsetMargin}});
+        x += 1.25f * cardSize.width;
     }
     strip->setInnerSize({x, strip->getHeight()});
 }
@@ -131,7 +131,7 @@ float VexloResultLayer::createTeamScroll(float y, int team) {
         plate->add(shrunkToWidth(points, panel->textWidth()),
                    {.at = {plate->getWidth() / 2, plate->getHeight() - points->getHeight() / 2}});
     } else {
-        shrunkToWidth(points, 0.27f * plate->getWidth());
+        shrunkToWidth(points, 0.235f * plate->getWidth());
         plate->add(points, {.at = {plate->getWidth() - points->getBoxWidth(), panel->avatarY()}});
         Label* name = makeName(*panel, 0.45f);
         plate->add(name, {.at = {panel->textLeft(), team == kMyTeam ? panel->avatarY() : panel->topLine(name)},
@@ -164,24 +164,24 @@ float VexloResultLayer::createTeamScrollForWinLoss(float y, int team) {
 
 Node* VexloResultLayer::frameOwnTeam(const Panel& panel, float y) {
     const bool won = panel.info.isWinner;
-    auto* ribbon = Sprite::create(_result.tied ? "vexloo_result_draw.png"
-                                  : won        ? "vexlo_result_win.png"
-                                               : "vexlo_result_lose.png");
+    auto* ribbon = Sprite::create(result.tied ? "vexloo_result_draw.png"
+                                  : won       ? "vexlo_result_win.png"
+                                              : "vexlo_result_lose.png");
     Node* frame = NineSlice::create("vexlo_result_bg.png", {0.9f * getWidth(), 1.6f * panel.plate->getHeight()});
     add(frame, {.at = {getWidth() / 2, y - (frame->getHeight() / 2 + 0.7f * ribbon->getHeight()) + kFrameLift}});
     frame->add(panel.plate, {.at = frame->pointAt(0.5f, 0.05f), .anchor = anchor::kBottom});
     frame->add(ribbon, {.at = frame->pointAt(0.5f, 1)});
 
-    Node* verdict = _result.tied ? boldText("Match Tied", 30)
-                    : won        ? getNodeForWinLoss(kMyTeam, 0, "You Won", 30, color::kGreen)
-                                 : getNodeForWinLoss(kMyTeam, 0, "You Lost", 30, color::kWhite);
+    Node* verdict = result.tied ? boldText("Match Tied", 30)
+                    : won       ? getNodeForWinLoss(kMyTeam, 0, "You Won", 30, color::kGreen)
+                                : getNodeForWinLoss(kMyTeam, 0, "You Lost", 30, color::kWhite);
     frame->add(shrunkToWidth(verdict, panel.plate->getWidth()),
                {.at = {frame->getWidth() / 2, frame->getHeight() - ribbon->getHeight()}});
     return frame;
 }
 
 void VexloResultLayer::addPartnersOutcome(const Panel& panel) const {
-    if (_result.tied) {
+    if (result.tied) {
         panel.plate->add(boldText("DRAW", 28), {.at = {panel.plate->getWidth() / 2, panel.avatarY()}});
         return;
     }
@@ -196,7 +196,7 @@ void VexloResultLayer::addPartnersOutcome(const Panel& panel) const {
 void VexloResultLayer::addPartnersPoints(const Panel& panel) const {
     Node* inset = panel.inset;
     Label* points = boldText("Points " + roundScore(panel.info), 26);
-    if (!_isBaazi) {
+    if (!isBaazi) {
         inset->add(points, {.at = {inset->getWidth() / 2, inset->getHeight() - points->getHeight()}});
         return;
     }
@@ -211,9 +211,9 @@ void VexloResultLayer::describeSinglePlayer(const Panel& panel) const {
     constexpr float kNameShare = 0.5f;
     const float width = panel.plate->getWidth();
 
-    Label* points = shrunkToWidth(boldText(roundScore(panel.info), 28), 0.22f * width);
+    Label* points = shrunkToWidth(boldText(roundScore(panel.info), 28), 0.2f * width);
     panel.addTwoLines(points, boldText("points", 22), width - 0.55f * points->getBoxWidth(), anchor::kRight);
-    if (_isBaazi) {
+    if (isBaazi) {
         Label* total = totalLabel(panel.info);
         panel.inset->add(total, {.at = {panel.inset->getWidth() / 2, panel.inset->getHeight() - total->getHeight()}});
     }
@@ -223,13 +223,13 @@ void VexloResultLayer::describeSinglePlayer(const Panel& panel) const {
         panel.plate->add(name, {.at = {panel.textLeft(), panel.avatarY()}, .anchor = anchor::kLeft});
         return;
     }
-    Node* chips = _result.tied ? nullptr : getNodeForWinLoss(panel.team, 0, panel.outcome(), 22, color::kWhite);
+    Node* chips = result.tied ? nullptr : getNodeForWinLoss(panel.team, 0, panel.outcome(), 22, color::kWhite);
     panel.addTwoLines(name, chips ? shrunkToWidth(chips, kNameShare * width) : boldText("DRAW", 22), panel.textLeft(),
                       anchor::kLeft);
 }
 
 float VexloResultLayer::createTeamWithoutScroll(float y, int team) {
-    _cardSize = getCardSize(kSmallCardScale);
+    cardSize = getCardSize(kSmallCardScale);
     const std::optional<Panel> panel = makePanel(team, 3, 0.5f);
     if (!panel)
         return y;
@@ -265,7 +265,7 @@ void VexloResultLayer::addEarnedRows(const Panel& panel) const {
         const float step = panel.inset->getWidth() / places;
         const int place = inFirstRow ? index : index - kFirstRowCards;
         panel.inset->add(earnedCard(panel.info.earned[index]),
-                         {.at = {(place + 1) * step - _cardSize.width / 2, (inFirstRow ? 0.75f : 2) * _cardSize.height},
+                         {.at = {(place + 1) * step - cardSize.width / 2, (inFirstRow ? 0.75f : 2) * cardSize.height},
                           .scale = kSmallCardScale});
     }
 }

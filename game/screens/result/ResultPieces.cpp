@@ -34,10 +34,10 @@ Sprite* VexloResultLayer::getPlayerAvatar(int team, const std::string& playerId)
 }
 
 const ResultWinLossInfo* VexloResultLayer::moneyOf(int team, int slot) const {
-    if (team < 0 || team >= std::ssize(_result.teams) || slot < 0 || slot >= std::ssize(_result.teams[team].players))
+    if (team < 0 || team >= std::ssize(result.teams) || slot < 0 || slot >= std::ssize(result.teams[team].players))
         return nullptr;
-    const auto found = _result.players.find(_result.teams[team].players[slot].playerid);
-    return found == _result.players.end() ? nullptr : &found->second;
+    const auto found = result.players.find(result.teams[team].players[slot].playerid);
+    return found == result.players.end() ? nullptr : &found->second;
 }
 
 Node* VexloResultLayer::getNodeForWinLoss(int team, int slot, const std::string& text, float fontSize,

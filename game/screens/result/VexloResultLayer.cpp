@@ -44,10 +44,10 @@ VexloResultLayer* VexloResultLayer::createLayer(const VexloGameResultStruct& res
     return make<VexloResultLayer>(result, isBaazi, isPrivateTable);
 }
 
-VexloResultLayer::VexloResultLayer(VexloGameResultStruct result, bool isBaazi, bool isPrivateTable)
-    : _result(std::move(result)), _isBaazi(isBaazi), _isPrivateTable(isPrivateTable),
-      _noOfPlayers(_result.teams.empty() ? 0 : 2 * static_cast<int>(_result.teams.front().players.size())),
-      _cardSize(getCardSize(1)) {}
+VexloResultLayer::VexloResultLayer(VexloGameResultStruct shown, bool isBaazi, bool isPrivateTable)
+    : result(std::move(shown)), isBaazi(isBaazi), isPrivateTable(isPrivateTable),
+      noOfPlayers(result.teams.empty() ? 0 : 2 * static_cast<int>(result.teams.front().players.size())),
+      cardSize(getCardSize(1)) {}
 
 bool VexloResultLayer::init() {
     AppCore::getDelegate()->removeDialog();
@@ -57,7 +57,7 @@ bool VexloResultLayer::init() {
 void VexloResultLayer::onEnter() {
     acceptTouches();
     add(NineSlice::create(UIImagePaths::GAME_LAYER_BACKGROUND(), getContentSize()), {.at = getCenter()});
-    if (_isBaazi && !isGameOver())
+    if (isBaazi && !isGameOver())
         showRoundView();
     else
         showGameEndView();
@@ -67,16 +67,16 @@ void VexloResultLayer::showRoundView() {
     float y = showCurrentRoundHeader();
     if (hasTwoTeams())
         y = createPointTable(y);
-    for (int team = 0; team < std::ssize(_result.teams); ++team)
+    for (int team = 0; team < std::ssize(result.teams); ++team)
         y = createTeamScroll(y, team);
     showTimeLeft(y);
 }
 
 void VexloResultLayer::showGameEndView() {
     float y = 0.95f * getHeight();
-    for (int team = 0; team < std::ssize(_result.teams); ++team)
+    for (int team = 0; team < std::ssize(result.teams); ++team)
         y = createTeamScrollForWinLoss(y, team);
-    if (_isBaazi && hasTwoTeams())
+    if (isBaazi && hasTwoTeams())
         createBaaziResultButton();
     if (!isGameOver())
         return;
@@ -86,13 +86,13 @@ void VexloResultLayer::showGameEndView() {
 }
 
 float VexloResultLayer::showCurrentRoundHeader() {
-    auto* heading = Label::create("Round " + std::to_string(_result.current_round) + " Result", font::kBold, 30);
+    auto* heading = Label::create("Round " + std::to_string(result.current_round) + " Result", font::kBold, 30);
     add(heading, {.at = {getWidth() / 2, getHeight() - 0.75f * heading->getHeight()}});
     return getHeight() - 1.75f * heading->getHeight();
 }
 
 float VexloResultLayer::createPointTable(float y) {
-    auto* table = make<PointsTable>(_result.teams[0], _result.teams[1], _noOfPlayers, PointsTable::Gaps::Shown);
+    auto* table = make<PointsTable>(result.teams[0], result.teams[1], noOfPlayers, PointsTable::Gaps::Shown);
     add(table, {.at = {getWidth() / 2, y}, .anchor = anchor::kTop});
     return y - table->getHeight() - table->getHeaderHeight() / 2;
 }
@@ -100,30 +100,31 @@ float VexloResultLayer::createPointTable(float y) {
 bool VexloResultLayer::isNextGameComing() const {
     const VexloGameUiData* table = tableOnScreen();
     const VexloGameData* game = AppCore::getDelegate()->getCurrentGame();
-    return _isPrivateTable && table && game && table->canHideShareButtonForPrivateTable() &&
+    return isPrivateTable && table && game && table->canHideShareButtonForPrivateTable() &&
            game->gameState != VexloGameState::LeftTable;
 }
 
 float VexloResultLayer::showTimeLeft(float y) {
     const Size box(getWidth(), 1.5f * Label::create(kCountdownText, font::kRegular, kCountdownFontSize)->getHeight());
-    _timeLeftBox = add(NineSlice::create(kCountdownPicture, box),
-                       {.at = {getWidth() / 2, y - 0.75f * box.height + kCountdownLift}});
+    timeLeftBox = add(NineSlice::create(kCountdownPicture, box),
+                      {.at = {getWidth() / 2, y - 0.75f * box.height + kCountdownLift}});
     schedule("newRoundTimeLabelUpdate", 1, [this] { newRoundTimeLabelUpdate(); });
 
-    auto* bar = _timeLeftBox->add(ProgressTimer::createBar(Sprite::create(kCountdownPicture)), {.at = box.center()});
-    bar->setColor(color::kGreen);
-    bar->setScale(box.width / bar->getWidth(), box.height / bar->getHeight());
+    auto* timeLeftBar =
+        timeLeftBox->add(ProgressTimer::createBar(Sprite::create(kCountdownPicture)), {.at = box.center()});
+    timeLeftBar->setColor(color::kGreen);
+    timeLeftBar->setScale(box.width / timeLeftBar->getWidth(), box.height / timeLeftBar->getHeight());
     if (const int left = secondsLeft(); left > 0) {
-        const double whole = _result.end - _result.start;
-        bar->setPercentage(whole > left ? static_cast<float>((1 - left / whole) * 100) : 0);
-        bar->runAction(act::progressTo(left, 100));
+        const double whole = result.end - result.start;
+        timeLeftBar->setPercentage(whole > left ? static_cast<float>((1 - left / whole) * 100) : 0);
+        timeLeftBar->runAction(act::progressTo(left, 100));
     }
     return y - 1.75f * box.height;
 }
 
 /// Negative once the time is up.
 int VexloResultLayer::secondsLeft() const {
-    const double left = AppCore::GetUTCTimeIntervalSinceCurrent(_result.end);
+    const double left = AppCore::GetUTCTimeIntervalSinceCurrent(result.end);
     return left > -1 ? static_cast<int>(std::min<double>(left, std::numeric_limits<int>::max())) : -1;
 }
 
@@ -131,10 +132,10 @@ void VexloResultLayer::newRoundTimeLabelUpdate() {
     const int left = secondsLeft();
     if (left < 0)
         return removeFromParent();
-    if (!_timeLeftLabel)
-        _timeLeftLabel = _timeLeftBox->add(Label::create("", font::kRegular, kCountdownFontSize, color::kBlack),
-                                           {.at = _timeLeftBox->getCenter()});
-    _timeLeftLabel->setString(kCountdownText + (' ' + std::to_string(left)) + " SECOND");
+    if (!timeLeftLabel)
+        timeLeftLabel = timeLeftBox->add(Label::create("", font::kRegular, kCountdownFontSize, color::kBlack),
+                                         {.at = timeLeftBox->getCenter()});
+    timeLeftLabel->setString(kCountdownText + (' ' + std::to_string(left)) + " SECOND");
 }
 
 void VexloResultLayer::createMainMenuButton(float y) {
@@ -142,8 +143,8 @@ void VexloResultLayer::createMainMenuButton(float y) {
     const Size size = mainMenu->getTitle()->getContentSize().scaled(1.5f, 2.5f);
     mainMenu->setContentSize(size);
     // The only way off this screen must stay on it, however much room the blocks above have taken.
-    const float row = std::max(0.15f * y, size.height / 2);
-    if (_isPrivateTable) {
+    const float row = std::max(0.15f * y, 0.75f * size.height);
+    if (isPrivateTable) {
         add(mainMenu, {.at = {getWidth() / 2, row}});
         return;
     }
@@ -161,7 +162,7 @@ void VexloResultLayer::createBaaziResultButton() {
 
 void VexloResultLayer::mainMenuButtonPressed() {
     AppCore* app = AppCore::getDelegate();
-    app->LeaveTable(_isPrivateTable, _result.from);
+    app->LeaveTable(isPrivateTable, result.from);
     app->leaveForLobby();
     removeFromParent();
 }
@@ -169,13 +170,13 @@ void VexloResultLayer::mainMenuButtonPressed() {
 void VexloResultLayer::playAgainPressed() {
     const bool twoHouse = UserDefault::getInstance()->getStringForKey(keys::kHouseSelection) == keys::kTwoHouse;
     AppCore* app = AppCore::getDelegate();
-    app->joinVexloGame(_isBaazi, _noOfPlayers, twoHouse);
+    app->joinVexloGame(isBaazi, noOfPlayers, twoHouse);
     app->showDialog("Starting.....");
     removeFromParent();
 }
 
 void VexloResultLayer::baaziResultButtonPressed() {
     if (const VexloGameUiData* table = tableOnScreen())
-        LayerManger::getInstance()->showBaaziRoundResultLayer({_result.teams[0], _result.teams[1]}, 0.8f * getHeight(),
+        LayerManger::getInstance()->showBaaziRoundResultLayer({result.teams[0], result.teams[1]}, 0.8f * getHeight(),
                                                               table->getNoOfPlayers());
 }

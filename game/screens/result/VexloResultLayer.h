@@ -11,7 +11,7 @@
 class VexloResultLayer : public engine::Layer {
 public:
     static VexloResultLayer* createLayer(const VexloGameResultStruct& result, bool isBaazi, bool isPrivateTable);
-    VexloResultLayer(VexloGameResultStruct result, bool isBaazi, bool isPrivateTable);
+    VexloResultLayer(VexloGameResultStruct shown, bool isBaazi, bool isPrivateTable);
 
     bool init() override;
     void onEnter() override;
@@ -54,9 +54,9 @@ private:
     void playAgainPressed();
     void baaziResultButtonPressed();
 
-    bool isGameOver() const { return _result.winner != VexloGameResultStruct::kNoWinner || _result.tied; }
-    bool hasTwoTeams() const { return _result.teams.size() >= 2; }
-    bool hasPartners() const { return _noOfPlayers == 4; }
+    bool isGameOver() const { return result.winner != VexloGameResultStruct::kNoWinner || result.tied; }
+    bool hasTwoTeams() const { return result.teams.size() >= 2; }
+    bool hasPartners() const { return noOfPlayers == 4; }
     /// Null when there is no such player or entry.
     const ResultWinLossInfo* moneyOf(int team, int slot) const;
 
@@ -70,11 +70,11 @@ private:
     void addPartnersPoints(const Panel& panel) const;
     void describeSinglePlayer(const Panel& panel) const;
 
-    const VexloGameResultStruct _result;
-    const bool _isBaazi;
-    const bool _isPrivateTable;
-    const int _noOfPlayers;
-    engine::Size _cardSize;
-    engine::Node* _timeLeftBox = nullptr;
-    engine::Label* _timeLeftLabel = nullptr;
+    const VexloGameResultStruct result;
+    const bool isBaazi;
+    const bool isPrivateTable;
+    const int noOfPlayers;
+    engine::Size cardSize;
+    engine::Node* timeLeftBox = nullptr;
+    engine::Label* timeLeftLabel = nullptr;
 };
