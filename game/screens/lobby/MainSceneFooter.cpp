@@ -4,6 +4,7 @@
 #include "screens/lobby/LobbyParts.h"
 #include "sdk/device/GameHelper.h"
 #include "talk/CFriend.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Mask.h"
 
 using namespace engine;
@@ -78,7 +79,8 @@ void MainScene::updateName(const std::string& name) {
     if (!_nameLabel)
         return onceShown(kLobbyShownEvent, guarded(this, [this, name] { updateName(name); }));
     _nameLabel->setString(GameHelper::getTrimmedStringWithRange(name, kLongestName));
-    _nameLabel->setScale(_nameLabel->getWidth() > _nameRoom ? _nameRoom / _nameLabel->getWidth() : 1);
+    _nameLabel->setScale(1);
+    shrunkToWidth(_nameLabel, _nameRoom);
 }
 
 void MainScene::updateMoney() {
