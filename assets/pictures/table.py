@@ -117,8 +117,8 @@ add("vexlo_opponent_red_glow.png", 280, 84, team_plaque(RED))
 add("vexlo_mainplayer_cardbox.png", 104, 112, earned_box(BLUE))
 add("vexlo_otherplayer_cardbox.png", 112, 88, earned_box(RED))
 add("vexlo_ingame_droptext.png", 80, 80, layers(sign(glyphs.DROP, GOLD.base, 0.4, y=0.24),
-                                                caption("DROP TO", 16, IVORY.base, y=0.64),
-                                                caption("EARN", 16, IVORY.base, y=0.86)))
+                                                caption("DROP HERE", 15, IVORY.base, y=0.64),
+                                                caption("TO EARN", 15, IVORY.base, y=0.86)))
 add("vexlo_score_blue.png", 48, 39, plate(BLUE, 11, GOLD.base))
 add("vexlo_score_red.png", 48, 39, plate(RED, 11, GOLD.base))
 add("vexlo_bid_value.png", 60, 60, plate(NIGHT, 14, GOLD.base))

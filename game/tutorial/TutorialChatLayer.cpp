@@ -3,21 +3,19 @@
 #include "app/AppCore.h"
 #include "engine/Engine.h"
 #include "screens/lobby/MainScene.h"
+#include "tutorial/TutorialStyle.h"
 #include "ui/LayerManger.h"
 #include "ui/kit/Fonts.h"
 
 using namespace engine;
+using namespace tutorialStyle;
 
 namespace {
 
-constexpr Color kBackdropColor{0, 0, 0, 180};
-constexpr Color kTitleColor{79, 5, 88};
 constexpr Color kSubtitleColor{8, 165, 226};
-constexpr Color kTextColor{69, 64, 88};
 constexpr float kTextSize = 26;
 constexpr float kParagraphGap = 6;
 constexpr const char* kAnswerButton = "vexlo_tutorial_actionbtn.png";
-constexpr const char* kPlayButton = "vexlo_tutorial_playbtn.png";
 /// Makes room for a title of two lines.
 constexpr float kLargeButton = 1.1f;
 
@@ -56,11 +54,11 @@ void TutorialChatLayer::createTutorialGirl() {
 void TutorialChatLayer::createChatStartBox() {
     const Size screen = visibleSize();
     const Rect presenter = _presenter->getBoundingBox();
-    auto* arrow = Sprite::create("vexlo_tutorial_chatbox_arrow.png");
+    auto* arrow = Sprite::create(kSpeechArrow);
     _backdrop->add(arrow, {.at = {presenter.center().x, presenter.maxY() + 0.1f * arrow->getHeight()},
                            .anchor = anchor::kBottomLeft});
     _speechBox = _backdrop->add(
-        NineSlice::create("vexlo_tutorial_chatbox.png", screen.scaled(0.9f, 0.4f)),
+        NineSlice::create(kSpeechBox, screen.scaled(0.9f, 0.4f)),
         {.at = {0.05f * screen.width, presenter.maxY() + arrow->getHeight()}, .anchor = anchor::kBottomLeft});
 
     startPage("Welcome To Zirn", "By Ulmek");
@@ -100,7 +98,7 @@ void TutorialChatLayer::showTutorialDone() {
 
 void TutorialChatLayer::startPage(const char* title, const char* subtitle) {
     _speechBox->removeAllChildren();
-    auto* heading = Label::create(title, font::kBold, 50, kTitleColor);
+    auto* heading = Label::create(title, font::kBold, kTitleSize, kTitleColor);
     _speechBox->add(heading, {.at = _speechBox->pointAt(0.5f, 1) - heading->pointAt(0, 1.2f)});
     if (!subtitle)
         return;
