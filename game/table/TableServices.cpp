@@ -8,6 +8,5 @@ std::string tableServices::chipsText(long long amount) {
 }
 
 void tableServices::logMoveTrace(const std::string& text) {
-    constexpr const char* kTag = "HOUSE ERROR FIND :";
-    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR, kTag, kTag + text);
+    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR, "HOUSE ERROR FIND :", text);
 }

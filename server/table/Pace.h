@@ -9,7 +9,7 @@ namespace server::pace {
 
 using Time = std::chrono::milliseconds;
 
-/// A snapshot makes the client build a new scene, and pushes that arrive meanwhile never reach the screen.
+/// A snapshot makes the client build a new scene, which gets this long to settle.
 constexpr Time kSceneChange{1000};
 /// From the last snapshot of a full table to the pot.
 constexpr Time kSeating{2500};

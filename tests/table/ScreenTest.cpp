@@ -88,6 +88,15 @@ TEST_F(ScreenTest, ASceneThatHasLostItsLayerIgnoresItems) {
     EXPECT_FALSE(player.layer());
 }
 
+TEST_F(ScreenTest, APushThatArrivesBeforeTheRebuiltSceneRunsIsShown) {
+    show(tableOf(2));
+    game.app().showVexloTable(nullptr, "");
+    game.app().OnPlayerTurnReceived({.from = test::kMadeUpTable, .player = guestInSeat(2)});
+    game.run(1);
+    EXPECT_EQ(twin().gameState, VexloGameState::WaitingForMove);
+    EXPECT_FALSE(game.findTag(tableTag::kDoneButton));
+}
+
 TEST_F(ScreenTest, ANewBidTurnForgetsTheLastRoundsBid) {
     show(tableOf(2));
     post(Item::BidTurn, BidTurnListenerStruct{.from{}, .bidder = game.me()});

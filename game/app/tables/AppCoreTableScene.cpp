@@ -101,7 +101,8 @@ void AppCore::removePreviousGameScene() {
 }
 
 void AppCore::updateUIOnNetworkEvent(VexloAnimation item) {
-    auto* scene = runningScene<VexloGameScene>();
+    // Also to a scene that is about to run: its twin is already made, and would lack the event for good.
+    VexloGameScene* scene = _state->tables.gameScene;
     if (scene && _state->tables.tableSceneReady)
         scene->updateUIOnNetworkEvent(std::move(item));
 }

@@ -73,23 +73,23 @@ void TableSprite::flushSendMoveDataWithEarnAnimationStop() {
 }
 
 bool TableSprite::AddHouseInMyDeck(HouseSprite* pile) {
-    logMoveTrace("  AddHouseInMyDeck");
+    logMoveTrace("HOUSE ERROR FIND :  AddHouseInMyDeck");
     if (!pile)
         return true;
-    logMoveTrace("  AddHouseInMyDeck  1");
+    logMoveTrace("HOUSE ERROR FIND :  AddHouseInMyDeck  1");
     if (!earnedPile(true))
         return true;
-    logMoveTrace("  AddHouseInMyDeck  1.0");
+    logMoveTrace("HOUSE ERROR FIND :  AddHouseInMyDeck  1.0");
     if (isRoundOver()) {
         flyToEarnedPile(pile, true, kLeftoverFlightSeconds, [this] { afterCapture(); });
         return true;
     }
 
-    logMoveTrace("  AddHouseInMyDeck  2");
+    logMoveTrace("HOUSE ERROR FIND :  AddHouseInMyDeck  2");
     const bool isReplay = _twin->isMyTeamMateMove();
     std::string reason;
     if (!isReplay && !_layer->addEarnedHouseToMove(pile->house, reason)) {
-        logMoveTrace("  AddHouseInMyDeck  error , invalid move");
+        logMoveTrace("HOUSE ERROR FIND :  AddHouseInMyDeck  error , invalid move");
         _layer->showMoveButtons();
         core().showMessageAtScene("Invalid Move");
         _layer->cancelLastMove();

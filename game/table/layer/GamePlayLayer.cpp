@@ -87,11 +87,12 @@ void GamePlayLayer::resumeTurn() {
     const PlayerTurnListenerStruct& turn = _twin->turnInfo;
     if (AppCore::GetUTCTimeIntervalSinceCurrent(turn.end) <= 0)
         return;
+    // At the front: whatever waits in the queue has happened since.
     const VexloGameState state = _twin->gameState;
     if (state == MyTurn || state == WaitingForMove)
-        _twin->updateUIOnNetworkEvent({VexloAnimationEvent::PlayerTurn, turn});
+        _twin->animationQueue.push_front({VexloAnimationEvent::PlayerTurn, turn});
     else if (state == BidDeclare || state == WaitingForBid)
-        _twin->updateUIOnNetworkEvent(
+        _twin->animationQueue.push_front(
             {VexloAnimationEvent::BidTurn, BidTurnListenerStruct{turn.from, turn.start, turn.end, _twin->bidderId}});
 }
 

@@ -21,13 +21,13 @@ void GamePlayLayer::doneButtonTapped() {
     std::string reason = "This move will be canceled";
     const VexloGameState state = _twin->gameState;
     if (state != VexloGameState::FirstTurn && state != VexloGameState::MyTurn)
-        return refuseMove(" doneButtonTapped  error 3", invalid + reason);
+        return refuseMove("HOUSE ERROR FIND : doneButtonTapped  error 3", invalid + reason);
 
     const bool isFirstMove = state == VexloGameState::FirstTurn || _twin->myBidTurn;
     if (isFirstMove && !ValidateFirstMove(reason))
-        return refuseMove("  doneButtonTapped  error 1", reason);
+        return refuseMove("HOUSE ERROR FIND :  doneButtonTapped  error 1", reason);
     if (!isFirstMove && !ValidateMove(reason))
-        return refuseMove("  doneButtonTapped  error 2", invalid + reason);
+        return refuseMove("HOUSE ERROR FIND :  doneButtonTapped  error 2", invalid + reason);
     processMove();
     _twin->myBidTurn = false;
 }

@@ -34,7 +34,7 @@ void GamePlayLayer::showNotificationOnTableWithString(const std::string& text, V
                           .size = 25,
                           .color = kNoticeColor,
                           .width = 0.65f * _visibleSize.width,
-                          .height = box->getHeight(),
+                          .height = 0.9f * box->getHeight(),
                           .align = Align::Center,
                           .valign = VAlign::Center,
                           .shrinkToFit = true};
