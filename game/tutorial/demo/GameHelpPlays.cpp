@@ -134,8 +134,11 @@ void GameHelpLayer::captureHouse(HelpHouseSprite* house) {
     const auto pocket = [this, house, pile] {
         removeHouse(house);
         pile->add(Sprite::create("Card_background.png"), {.at = pile->getCenter(), .scale = kEarnedCardScale});
-        // The points of the nine and the four of spades.
-        pile->add(Label::create("13", font::kRegular, kTextSize), {.at = pile->getCenter(), .anchor = anchor::kBottom});
+        // The points of the nine and the four of spades, on a plate that sets them off from the card's pattern.
+        auto* points = Label::create("13", font::kRegular, kTextSize);
+        const Placement aboveMiddle{.at = pile->getCenter(), .anchor = anchor::kBottom};
+        pile->add(ColorLayer::create(color::kBlack, points->getContentSize().scaled(1.5f, 1)), aboveMiddle);
+        pile->add(points, aboveMiddle);
     };
     _props.finger->runAction(act::sequence(carry(house, pile->getWorldBox().center()), tap(), pocket, endDemo()));
 }
