@@ -103,6 +103,19 @@ TEST_F(Profile, AnotherPlayersCardCutsALongNameAndClosesOnAnyTap) {
     EXPECT_FALSE(find<UserProfileLayer>());
 }
 
+TEST_F(Profile, TheLevelBarRunsToMyOwnExperience) {
+    openProfile();
+    auto* card = find<UserProfileLayer>();
+    for (const auto& [target, percent] : {std::pair{"900", 33}, {"0", 0}}) {
+        app().getMyPlayerInfo()->progressxp = "300";
+        app().getMyPlayerInfo()->targetxp = target;
+        Node* bar = card->add(card->createProgressbar(1, 2, {300, 30}), {.at = card->getCenter()});
+        settle();
+        EXPECT_THAT(texts(bar), ElementsAre("300/", target));
+        EXPECT_EQ(find<ProgressTimer>(bar)->getPercentage(), percent);
+    }
+}
+
 class NameFormBeforeLogin : public test::LobbyTest {
 protected:
     NameFormBeforeLogin() : LobbyTest({.startInLobby = false}) {}

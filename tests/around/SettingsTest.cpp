@@ -83,6 +83,8 @@ TEST_F(SettingsPanel, TheAccountRowLogsInAndOut) {
     choose("Asha Verma");
     ASSERT_TRUE(runUntil([this] { return app().isLoggedInViaFacebook(); }));
     waitForLobby();
+    EXPECT_THAT(app().getSupportEmailMessageBody(),
+                AllOf(HasSubstr("Login Type: FACEBOOK\n"), Not(HasSubstr("FB id"))));
 
     openSettings();
     scrollDown();
