@@ -157,6 +157,22 @@ TEST_F(SessionEnd, AServerThatIsDownIsRetriedAtAPaceUntilItIsBack) {
     }
 }
 
+TEST_F(SessionEnd, AServerThatKeepsAskingForTlsGetsOnePromptLoginAndThenAPace) {
+    logsInAgain = true;
+    jabber().LoginGuest("device-1");
+    const auto refuse = [this] {
+        peer.refuseLogin("<use_tls/>");
+        settle();
+        return peer.connectionCount();
+    };
+    EXPECT_EQ(refuse(), 2);
+    EXPECT_EQ(refuse(), 2);
+    wait(CJabber::kRetryInterval);
+    EXPECT_EQ(refuse(), 3);
+    wait(CJabber::kRetryInterval);
+    EXPECT_EQ(peer.connectionCount(), 4);
+}
+
 TEST_F(SessionEnd, AFailedAddressGivesWayToTheNext) {
     SocketAddress::AddCachedHost("localhost", talk_base::IPAddress("127.0.0.2")); // The server isn't there.
     SocketAddress::AddCachedHost("localhost", talk_base::IPAddress("127.0.0.1"));

@@ -5,6 +5,7 @@
 #include "sdk/analytics/AnalyticsHandler.h"
 #include "sdk/device/DeviceHelper.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace session;
@@ -31,8 +32,12 @@ bool blamesAddress(Error error, bool wasOpen) {
     return wasOpen || (error != Error::Stream && error != Error::Version);
 }
 
-bool asksForOtherTransport(Error error) {
-    return error == Error::TlsNotSupported || error == Error::TlsRequired;
+/// When to connect again after an attempt that began at `startedAt`, and that was due no sooner than `wasDue`.
+base::Clock::Duration nextAttemptAfter(Error error, base::Clock::Duration startedAt, base::Clock::Duration wasDue) {
+    // A request for the other transport is met at once, but not twice running: the settings may rule that one out.
+    if (error == Error::TlsNotSupported || error == Error::TlsRequired)
+        return std::max(startedAt, wasDue + CJabber::kRetryInterval);
+    return startedAt + CJabber::kRetryInterval;
 }
 
 std::string streamErrorText(const buzz::XmppClient* client) {
@@ -151,8 +156,8 @@ void CJabber::onClosed() {
     if (!_keepAddress && blamesAddress(error, wasOpen)) {
         dropServerAddress();
         // The game answers this with a new login. One that fails at once, as a failed look-up does, would spin.
-        if (!wasOpen && !asksForOtherTransport(error))
-            _earliestConnect = _connection->startedAt + kRetryInterval;
+        if (!wasOpen)
+            _earliestConnect = nextAttemptAfter(error, _connection->startedAt, _earliestConnect);
     }
 
     reportState([this, error, subcode] {
