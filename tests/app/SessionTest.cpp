@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Settings.h"
 #include "game/Game.h"
+#include "log/Log.h"
 #include "screens/lobby/MainScene.h"
 #include "sdk/device/DeviceHelper.h"
 #include "sdk/storage/CredentialStore.h"
@@ -63,6 +64,36 @@ TEST(Launch, NoSecretLiesInTheProfileOrLeavesInAText) {
     const std::string token = server::demo::socialAccounts().front().accessToken();
     for (const auto& file : std::filesystem::recursive_directory_iterator(game.profile()))
         EXPECT_THAT(base::readFile(file).value_or(""), Not(AnyOf(HasSubstr(password), HasSubstr(token)))) << file;
+}
+
+TEST(Launch, NoSecretReachesTheLogAtAnyLevel) {
+    Game game({.startInLobby = false});
+    ulmek::Log::getInstance()->setLogMask(ulmek::Log::kAllLevels);
+    internal::CaptureStderr();
+    game.launch();
+    game.waitForLobby();
+    const std::string password = ulmek::DeviceHelper::getInstance()->getAndroidId();
+    for (const char* button : {"Buy Chips", "$2.99", "Buy"}) {
+        game.tapText(button);
+        game.run(1);
+    }
+
+    // The addresses of our own pages and videos may have the login filled in.
+    base::Settings::set("web.maker_hosts", "127.0.0.1");
+    const std::string address = game.server().webAddress() + "/?token=$FBTOKEN$&device=$deviceId2$";
+    game.app().playUlmekVideoAd(address, "77", address);
+    game.run(7);
+    game.loginSocially();
+    game.app().showWebView(address, "Help");
+    game.run(1);
+
+    const std::string log = internal::GetCapturedStderr();
+    ulmek::Log::Destruct();
+    EXPECT_THAT(game.hooks().received("zirn:iq:rewardedvideochips").at(0).xml, HasSubstr(password));
+    EXPECT_THAT(log, AllOf(HasSubstr("Performing Guest Login"), HasSubstr("ON PURCHASE SUCCESS--3")));
+    const std::string token = server::demo::socialAccounts().front().accessToken();
+    for (const std::string& secret : {password, token, std::string("orderId")})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST(Session, ARefusedGuestSeesTheErrorOnce) {
