@@ -50,7 +50,7 @@ Xml GameTable::teamXml(int team, const Seat& viewer) const {
             continue;
         Xml seat = seatXml(one).add("cardcount", std::ssize(_deal.hand(one.index)));
         if (one.index == viewer.index)
-            seat.add(cardsXml("handcards", _deal.hand(one.index)));
+            seat.add("buyin", _stake.buyIn(_kind.seatCount / 2)).add(cardsXml("handcards", _deal.hand(one.index)));
         xml.add(seat);
     }
     return xml;

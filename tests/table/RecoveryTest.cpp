@@ -28,6 +28,21 @@ TEST_F(RecoveryTest, LeavingInTheMiddleOfAMoveReachesTheLobby) {
     expectWorkingLobby();
 }
 
+TEST_F(RecoveryTest, LeavingCostsWhatThePromptSays) {
+    for (const int players : {2, 4}) {
+        player.sitDown(false, players);
+        player.waitForTurn();
+        const std::int64_t chips = game.hooks().chips(game.me());
+        game.pressBack();
+        const std::string prompt = game.findTextContaining("You will loose")->getString();
+        game.tapText("OK");
+        ASSERT_TRUE(game.waitForText("MAIN MENU"));
+        EXPECT_THAT(prompt, testing::HasSubstr(fmt::format(" {} chips", chips - game.hooks().chips(game.me()))));
+        game.tapText("MAIN MENU");
+        game.waitForLobby();
+    }
+}
+
 TEST_F(RecoveryTest, LeavingBeforeTheDealReachesTheLobby) {
     player.sitDown(false, 2);
     game.run(1);
