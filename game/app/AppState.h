@@ -81,7 +81,10 @@ struct AppState {
         /// At most one.
         std::vector<std::unique_ptr<VexloGameData>> gameObjects;
         VexloGameData* currentGame = nullptr;
+        /// On display or about to be. Null as soon as the lobby is asked for.
         engine::Weak<VexloGameScene> gameScene;
+        /// From the question for an unfinished table until its snapshot, or the answer that there is none.
+        bool isRejoining = false;
         /// False while the scene is being rebuilt, when the mirror's items would be shown twice.
         bool tableSceneReady = true;
         bool tutorialMode = false;

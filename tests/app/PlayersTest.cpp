@@ -82,6 +82,7 @@ TEST(Friends, AnEntryWithoutASocialIdIsMeOnlyByItsJid) {
     entries = {{"Myself", "", game.me(), "", "0", "online", false}};
     game.app().UpdateFriendsList(page);
     EXPECT_EQ(game.app().getMyNickName(), "Myself");
+    EXPECT_FALSE(game.app().isMe("")) << "A free seat is not me";
 }
 
 TEST(Avatars, APlayersIdNamesAFileOnlyInsideTheProfile) {

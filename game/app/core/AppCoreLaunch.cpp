@@ -1,5 +1,6 @@
 #include "app/AppInternals.h"
 
+#include "app/ScreenEvents.h"
 #include "engine/Engine.h"
 #include "screens/lobby/MainScene.h"
 #include "screens/startup/SplashScene.h"
@@ -162,6 +163,9 @@ void AppCore::showStartingScene() {
 }
 
 void AppCore::showMainScene(bool showTutorialMode, bool fromStartup) {
+    // A table that was still to be shown never will be, and what waits for it must not greet the next one.
+    _state->tables.gameScene = nullptr;
+    engine::events().removeAll(kTableShownEvent);
     showScene(MainScene::createScene(showTutorialMode, fromStartup));
 }
 

@@ -65,7 +65,8 @@ void AppCore::applicationWillEnterForeground() {
     else if (hasSessionUser())
         g_mainApp->DoLogoutMainApp(false); // The close logs in again.
 
-    if (getCurrentGame()) {
+    // A mirror outlives a table that was given up for the lobby.
+    if (getCurrentGame() && _state->tables.gameScene) {
         syncVexloTable("");
     } else if (auto* lobby = screenOnDisplay<MainScene>()) {
         lobby->post([this, lobby] {

@@ -67,7 +67,8 @@ bool AppCore::processReceivedUrlWithActionKeyAndCallbackTypeAndInvokeType(const 
 
     // Only the first of these keys that the link has is run.
     if (const auto code = valueOf("play_private")) {
-        if (screenOnDisplay<GamePlayLayer>())
+        // Joining would give up the player's seat unasked. The table screen does ask.
+        if (screenOnDisplay<GamePlayLayer>() || _state->tables.gameScene || _state->tables.isRejoining)
             return false;
         joinCreatePrivate(*code);
     } else if (const auto placement = valueOf("show_r_video")) {

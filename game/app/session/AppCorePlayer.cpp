@@ -41,7 +41,8 @@ PlayerInfo* AppCore::getMyPlayerInfo() {
 
 bool AppCore::isMe(const std::string& id) const {
     const CFriend* me = getMineInfo();
-    return me && (id == me->GetFriendId() || id == me->GetJid().bare().Str());
+    // A free seat has no id, and neither has a Google or Apple player's own entry.
+    return me && !id.empty() && (id == me->GetFriendId() || id == me->GetJid().bare().Str());
 }
 
 std::vector<CFriend*> AppCore::getFriendList() const {

@@ -12,6 +12,7 @@ using buzz::Request;
 
 void AppCore::askForActiveTable(const std::string& reason) {
     logDebug(reason);
+    _state->tables.isRejoining = true;
     showMessageDialog(POPUP_MESSAGE, reason);
     const auto answered = [this](bool ok, std::unique_ptr<ActiveGameCheckStruct> reply) {
         removeMessageDialog();
@@ -25,8 +26,9 @@ void AppCore::askForActiveTable(const std::string& reason) {
 
 void AppCore::OnAskForActiveTableSuccess(const std::string& tableJid) {
     if (runningScene() && !tableJid.empty())
-        joinActiveTable(tableJid, true);
-    else if (screenOnDisplay<GamePlayLayer>())
+        return joinActiveTable(tableJid, true);
+    _state->tables.isRejoining = false;
+    if (screenOnDisplay<GamePlayLayer>())
         showLobbyThen([this] { processDeepLinkURL(); });
     else
         processDeepLinkURL();
@@ -35,10 +37,13 @@ void AppCore::OnAskForActiveTableSuccess(const std::string& tableJid) {
 void AppCore::OnAskForActiveTableError(const std::string& error) {
     ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_DEBUG, kLogTag, "Ask for active table error : %s",
                                         error.c_str());
+    _state->tables.isRejoining = false;
     removeAllGameData();
-    const bool atTable = runningScene<VexloGameScene>() && !IsApplicationRunningInBackground();
-    if (atTable || (screenOnDisplay() && !screenOnDisplay<MainScene>()))
-        showMainScene(false, false);
+    // In the background a table can be waiting for its first frame while the lobby is still on display.
+    if (_state->tables.gameScene || (screenOnDisplay() && !screenOnDisplay<MainScene>()))
+        showLobbyThen([this] { processDeepLinkURL(); });
+    else
+        processDeepLinkURL();
 }
 
 void AppCore::joinActiveTable(const std::string& tableJid, bool join) {
@@ -60,6 +65,7 @@ void AppCore::OnJoinActiveTableSuccess(const JoinActiveGameStruct&) {
 }
 
 void AppCore::OnJoinActiveTableError() {
+    _state->tables.isRejoining = false;
     removeMessageDialog();
     removeAllGameData();
     inLobby([this] {

@@ -89,6 +89,7 @@ void AppCore::setSortButtonTapped(bool sorted) {
 }
 
 void AppCore::OnTableInfoReceived(TableInfo table) {
+    _state->tables.isRejoining = false;
     if (!isValidTableInfo(table)) {
         removeProgressDialogs();
         removePopupOneButton();

@@ -129,8 +129,8 @@ void AppCore::OnStartNewGameError(const StartNewStruct& reply) {
         };
         hideAnyOpenLayers(nullptr);
         showMessageDialogOneButton(POPUP_ONE_BUTTON, text, pressed, "");
-        if (MainScene* lobby = getMainScene())
-            lobby->setCanProcessPlay(true);
+        // Also in the background, or the tiles would stay dead.
+        screenOnDisplay<MainScene>()->setCanProcessPlay(true);
     });
 }
 

@@ -72,7 +72,10 @@ void AppCore::syncVexloTable(const std::string& reason) {
     if (game->isSortButtonTapped())
         game->sorttMyCard();
     // Not at once: the caller may be the mirror, in the middle of an event.
-    base::MainQueue::post([this, reason] { showVexloTable(getCurrentGame(), reason); });
+    base::MainQueue::post([this, reason] {
+        if (_state->tables.gameScene)
+            showVexloTable(getCurrentGame(), reason);
+    });
 }
 
 void AppCore::scheduleSyncTable(float) {
@@ -86,6 +89,8 @@ void AppCore::reSyncGame(float) {
 }
 
 void AppCore::StartGameScene(VexloGameData* game) {
+    // A lobby that was still to be shown never will be, and what waits for it must not greet the next one.
+    engine::events().removeAll(kLobbyShownEvent);
     VexloGameScene* scene = VexloGameScene::initWithGame(game);
     _state->tables.gameScene = scene;
     SceneManager::getInstance()->addScene(scene);
