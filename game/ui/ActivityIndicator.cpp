@@ -1,7 +1,7 @@
 #include "ui/ActivityIndicator.h"
 
 #include "engine/Engine.h"
-#include "ui/kit/TouchBlocker.h"
+#include "ui/kit/ModalLayer.h"
 
 using namespace engine;
 

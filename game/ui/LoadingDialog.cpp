@@ -3,7 +3,7 @@
 #include "app/AppCore.h"
 #include "engine/Engine.h"
 #include "ui/kit/Fonts.h"
-#include "ui/kit/TouchBlocker.h"
+#include "ui/kit/ModalLayer.h"
 
 #include <algorithm>
 

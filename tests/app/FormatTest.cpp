@@ -25,6 +25,24 @@ TEST(Format, ATextIsCutOnlyWhenItIsTooWide) {
     EXPECT_EQ(AppCore::getTrimmedStringToFitIn(name, 0, "any", 20), "...");
 }
 
+TEST(Format, ACutKeepsAllThatFits) {
+    const test::Stage stage;
+    const auto widthOf = [](const std::string& text) { return engine::Label::create(text, "any", 20)->getWidth(); };
+    for (const std::string name : {"Bartholomew Featherstonehaugh", "Александра Ильинична"}) {
+        for (float room = widthOf("..."); room < widthOf(name); room += 7) {
+            int cut = 1;
+            while (widthOf(AppCore::getTrimmedStringDiff(name, cut)) > room)
+                ++cut;
+            EXPECT_EQ(AppCore::getTrimmedStringToFitIn(name, room + 10, "any", 20),
+                      AppCore::getTrimmedStringDiff(name, cut));
+        }
+    }
+    EXPECT_EQ(AppCore::getTrimmedStringToFitIn(std::string(5000, 'W'), 120, "any", 20),
+              AppCore::getTrimmedStringToFitIn(std::string(20, 'W'), 120, "any", 20));
+    EXPECT_EQ(AppCore::getTrimmedStringToFitIn("WWW", 0, "any", 20), "WWW"); // The dots would be no shorter.
+    EXPECT_EQ(AppCore::getTrimmedStringToFitIn("ЖЖ", 0, "any", 20), "...");
+}
+
 TEST(Format, WaitingTimes) {
     const std::pair<double, const char*> cases[] = {
         {-5, "00:01"}, {20, "00:01"}, {45 * 60, "00:45"}, {5 * 3600 + 7 * 60, "5:07"}, {30 * 3600, "30:00"}};

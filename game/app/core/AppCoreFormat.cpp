@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <ranges>
 
 namespace {
 
@@ -82,15 +83,18 @@ std::string AppCore::getTrimmedStringDiff(const std::string& text, float count) 
 std::string AppCore::getTrimmedStringToFitIn(const std::string& text, float width, const std::string& font,
                                              float size) {
     engine::Label* label = engine::Label::create(text, font, size);
-    std::string candidate = text;
-    for (float count = 1; label->getWidth() > std::max(width - kFitMargin, 0.0f); ++count) {
-        std::string shorter = getTrimmedStringDiff(text, count);
-        if (shorter.size() >= candidate.size())
-            break;
-        candidate = std::move(shorter);
-        label->setString(candidate);
-    }
-    return candidate;
+    const float room = std::max(width - kFitMargin, 0.0f);
+    if (label->getWidth() <= room || getTrimmedStringDiff(text, 1).size() >= text.size())
+        return text;
+
+    // By bisection: a name can have thousands of characters, and each try lays the text out.
+    const int deepestCut = std::max(static_cast<int>(std::ssize(utf8_to_wstring(text)) - std::ssize(kEllipsis)), 1);
+    const auto cuts = std::views::iota(1, deepestCut);
+    const auto fitting = std::ranges::partition_point(cuts, [&](int cut) {
+        label->setString(getTrimmedStringDiff(text, cut));
+        return label->getWidth() > room;
+    });
+    return getTrimmedStringDiff(text, fitting == cuts.end() ? deepestCut : *fitting);
 }
 
 std::string AppCore::getDecodedUrl(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "engine/Engine.h"
 #include "ui/kit/AssetManager.h"
+#include "ui/kit/ModalLayer.h"
 
 #include <cmath>
 
@@ -65,12 +66,10 @@ void ChatEmotionsLayer::acceptTouchesOnPopUp() {
         return;
     _strip->addTouchListener({.began = [this](Touch& touch) {
         touch.stopPropagation();
-        if (!_strip->containsWorldPoint(touch.location)) {
+        if (!touchBeganOn(_strip, touch)) {
             animateToShow(false);
             return false;
         }
-        const Vec2 local = _strip->toLocal(touch.location);
-        debugLog("sprite began... x = %f, y = %f", local.x, local.y);
         return true;
     }});
 }

@@ -61,9 +61,9 @@ bool ChatLayer::init() {
 }
 
 void ChatLayer::onEnter() {
-    acceptTouchesOnPopUp();
     createChatView();
-    addBackKeyListener([this] { removeChat(); });
+    acceptTouchesOnPopUp();
+    createCloseButton();
 }
 
 void ChatLayer::onExit() {
@@ -77,10 +77,7 @@ void ChatLayer::removeChat() {
 }
 
 void ChatLayer::acceptTouchesOnPopUp() {
-    _backdrop->addTouchListener({.ended = [this, backdrop = _backdrop](Touch& touch) {
-        if (!backdrop->getChildByTag(kWindowTag)->containsWorldPoint(touch.location))
-            removeChat();
-    }});
+    acceptTouches(_backdrop->getChildByTag(kWindowTag));
 }
 
 void ChatLayer::createChatView() {

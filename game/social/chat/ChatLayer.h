@@ -1,12 +1,11 @@
 // The chat window at the table: a list of canned messages, of which a tap sends one.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 #include "engine/widgets/TableView.h"
 #include "model/records/ChatRecords.h"
+#include "ui/kit/ModalLayer.h"
 
-class ChatLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class ChatLayer : public ModalLayer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     /// `jid` is the table's. `closeAfterSend` is about typed messages: a canned one always closes the window.
     static ChatLayer* createLayer(const std::string& jid, bool closeAfterSend);
@@ -18,6 +17,7 @@ public:
 
     std::string getJId() const { return _jid; }
     void removeChat();
+    void backButton() override { removeChat(); }
 
     int numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;

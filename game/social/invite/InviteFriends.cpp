@@ -3,11 +3,12 @@
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "sdk/device/GameHelper.h"
-#include "sdk/web/URequest.h"
 #include "social/invite/InviteLayer.h"
 #include "talk/CFriendStore.h"
 #include "talk/CMainApp.h"
 #include "ui/kit/CustomTableViewCell.h"
+#include "ui/kit/DownloadedSprite.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Mask.h"
 
@@ -144,11 +145,8 @@ void InviteLayer::loadPicture(const CFriend& entry, Node* mask) {
         entry.getImageLink().empty() ? core().getFacebookURLForID(entry.GetFriendId()) : entry.getImageLink();
     const auto arrived = [mask](const ulmek::UResponse* response) {
         GameHelper::printCrashlyticsLog("InviteLayer::tableCellAtIndex");
-        if (!response || response->statusCode != ulmek::UResponse::kStatusOk || !response->body)
-            return;
-        textures().removeUnused();
-        if (Sprite* picture = Sprite::create(Texture::decode(ulmek::asText(*response->body))))
-            mask->add(picture, {.scale = kPictureSize / std::max(picture->getWidth(), picture->getHeight())});
+        if (Sprite* picture = downloadedSprite(response))
+            mask->add(fittedInto(kPictureSize, picture));
     };
     if (const int request = AppCore::downloadImage(url, guarded(mask, arrived)); request > 0)
         _pendingDownloads.push_back(request);

@@ -1,9 +1,8 @@
 #include "social/invite/InviteLayer.h"
 
 #include "engine/Engine.h"
-#include "log/Log.h"
 #include "ui/kit/Fonts.h"
-#include "ui/kit/TouchBlocker.h"
+#include "ui/kit/ModalLayer.h"
 
 using namespace engine;
 
@@ -73,12 +72,7 @@ void InviteLayer::onEnter() {
     createSearchRow();
     createTable();
 
-    addKeyListener([this](KeyEvent& event) {
-        ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_DEBUG, "ZIRN", "InviteLayer BACK");
-        event.stopPropagation();
-        if (event.key == Key::Back)
-            backButton();
-    });
+    blockKeys(this, "InviteLayer BACK", [this] { backButton(); });
     _panel->runAction(act::moveTo(kSlideSeconds, {_panel->getPositionX(), kPanelBottom}));
 }
 

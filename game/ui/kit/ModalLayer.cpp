@@ -1,5 +1,8 @@
 #include "ui/kit/ModalLayer.h"
 
+#include "engine/Engine.h"
+#include "log/Log.h"
+
 using namespace engine;
 
 namespace {
@@ -7,6 +10,34 @@ namespace {
 constexpr Color kDimming{0, 0, 0, 180};
 
 } // namespace
+
+void logTouchBegan(const Node* node, const Touch& touch) {
+    const Vec2 local = node->toLocal(touch.location);
+    debugLog("sprite began... x = %f, y = %f", local.x, local.y);
+}
+
+bool touchBeganOn(const Node* node, const Touch& touch) {
+    const bool inside = node->containsWorldPoint(touch.location);
+    if (inside)
+        logTouchBegan(node, touch);
+    return inside;
+}
+
+ListenerId blockTouches(Node* node) {
+    return node->addTouchListener({.began = [node](Touch& touch) {
+        touchBeganOn(node, touch);
+        return true;
+    }});
+}
+
+ListenerId blockKeys(Node* node, const char* logLine, std::function<void()> back) {
+    return node->addKeyListener([logLine, back = std::move(back)](KeyEvent& event) {
+        ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_DEBUG, "ZIRN", "%s", logLine);
+        event.stopPropagation();
+        if (event.key == Key::Back)
+            back();
+    });
+}
 
 Node* ModalLayer::addDimmer() {
     return add(ColorLayer::create(kDimming));

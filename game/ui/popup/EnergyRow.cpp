@@ -4,9 +4,9 @@
 #include "engine/Engine.h"
 #include "sdk/device/GameHelper.h"
 #include "talk/CFriend.h"
+#include "ui/kit/DownloadedSprite.h"
 #include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
-#include "ui/popup/FormParts.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "sdk/device/GameHelper.h"
 #include "talk/CFriend.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Mask.h"
 #include "ui/popup/FormParts.h"
 
@@ -64,9 +65,7 @@ void addAvatar(Node* panel, Sprite* avatar, const Callback& arrowPressed) {
         return;
     Node* clip = frame->add(Mask::getInstance()->getCircularMask(kAvatarRadius),
                             {.at = frame->getCenter(), .tag = kAvatarClipTag});
-    clip->add(avatar, {.at = clip->getCenter(),
-                       .scale = kAvatarSide / std::max(avatar->getWidth(), avatar->getHeight()),
-                       .tag = kAvatarTag});
+    clip->add(fittedInto(kAvatarSide, avatar), {.at = clip->getCenter(), .tag = kAvatarTag});
 }
 
 EditBox* addNameBox(Node* panel) {

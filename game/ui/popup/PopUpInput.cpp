@@ -4,6 +4,7 @@
 #include "app/AppCore.h"
 #include "engine/Engine.h"
 #include "log/Log.h"
+#include "ui/kit/ModalLayer.h"
 
 using namespace engine;
 
@@ -43,8 +44,7 @@ void PopUpDialog::acceptTouchesOnPopUp() {
 void PopUpDialog::onTap(Touch& touch) {
     touch.stopPropagation();
     if (_panel && _panel->containsWorldPoint(touch.location)) {
-        const Vec2 local = _backdrop->toLocal(touch.location);
-        debugLog("sprite began... x = %f, y = %f", local.x, local.y);
+        logTouchBegan(_backdrop, touch);
         return;
     }
     AppCore::getDelegate()->removePopupOneButton();
@@ -97,8 +97,7 @@ bool PopUpDialog::pressMenuItem(Menu* menu, Touch& touch) {
         logError("SETTING NULL ON TOUCH BEGAN");
         return false;
     }
-    const Vec2 local = _selectedItem->toLocal(touch.location);
-    debugLog("sprite began... x = %f, y = %f", local.x, local.y);
+    logTouchBegan(_selectedItem, touch);
     _selectedItem->setScale(kPressedScale);
     logError("SETTING VALUE ON DIALOG TOUCH BEGAN");
     touch.stopPropagation();

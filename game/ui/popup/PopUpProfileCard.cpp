@@ -3,6 +3,7 @@
 
 #include "app/AppCore.h"
 #include "engine/Engine.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Mask.h"
 #include "ui/popup/FormParts.h"
 #include "ui/popup/ProfileCardTags.h"

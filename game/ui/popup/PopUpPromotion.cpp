@@ -4,7 +4,7 @@
 #include "app/AppCore.h"
 #include "app/AppRecords.h"
 #include "engine/Engine.h"
-#include "ui/popup/FormParts.h"
+#include "ui/kit/DownloadedSprite.h"
 #include "ui/popup/ProfileCardTags.h"
 
 using namespace engine;

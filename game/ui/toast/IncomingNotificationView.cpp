@@ -6,9 +6,11 @@
 #include "sdk/device/GameHelper.h"
 #include "sdk/web/URequest.h"
 #include "talk/CMainApp.h"
+#include "ui/kit/DownloadedSprite.h"
+#include "ui/kit/Fit.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/Mask.h"
-#include "ui/kit/TouchBlocker.h"
+#include "ui/kit/ModalLayer.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,8 +41,7 @@ constexpr float kInviteWidth = 0.3f;
 
 void fillMask(Node& mask, Sprite* avatar) {
     mask.removeAllChildren();
-    mask.add(avatar,
-             {.at = mask.getCenter(), .scale = kAvatarSide / std::max(avatar->getWidth(), avatar->getHeight())});
+    mask.add(fittedInto(kAvatarSide, avatar), {.at = mask.getCenter()});
 }
 
 } // namespace
@@ -205,13 +206,9 @@ int IncomingNotificationView::download(const std::string& url, const char* crash
                                        std::function<void(Sprite*)> show) {
     const auto arrived = [crashLogLine, show = std::move(show)](const ulmek::UResponse* response) {
         GameHelper::printCrashlyticsLog(crashLogLine);
-        if (!response || response->statusCode != ulmek::UResponse::kStatusOk || !response->body)
-            return;
         try {
-            if (const TexturePtr picture = Texture::decode(ulmek::asText(*response->body))) {
-                textures().removeUnused();
-                show(Sprite::create(picture));
-            }
+            if (Sprite* picture = downloadedSprite(response))
+                show(picture);
         } catch (const std::exception&) {
             ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_DEBUG, "ZIRN", "Casting failed for media : %s",
                                                 response->tag.c_str());
@@ -265,8 +262,8 @@ void IncomingNotificationView::setTimeToLive(int seconds) {
 int IncomingNotificationView::getRemainingTime() const {
     using Limits = std::numeric_limits<int>;
     // Leaves room for the kind, which the priority adds.
-    return static_cast<int>(std::clamp<long long>(_expiry - CMainApp::GetUTCTimeIntervalSince1970(), Limits::min(),
-                                                  Limits::max() - _kind));
+    return static_cast<int>(
+        std::clamp<long long>(_expiry - CMainApp::GetUTCTimeIntervalSince1970(), Limits::min(), Limits::max() - _kind));
 }
 
 int IncomingNotificationView::getPriority() const {

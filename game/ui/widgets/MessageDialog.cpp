@@ -33,8 +33,8 @@ bool MessageDialog::createComponent() {
 }
 
 void MessageDialog::acceptTouches() {
-    swallowTouches();
-    addBackKeyListener([this] { backButton(); });
+    ModalLayer::acceptTouches();
+    createCloseButton();
 }
 
 void MessageDialog::backButton() {

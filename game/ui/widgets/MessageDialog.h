@@ -1,12 +1,12 @@
 // A message box of its own: a panel, a text that shrinks to fit, and a close button.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "ui/kit/ModalLayer.h"
 
 enum CALL_BACK_TYPE : int { CALL_BACK_CLOSED = 1 };
 
 /// Whoever makes one adds it to a scene.
-class MessageDialog : public engine::ColorLayer {
+class MessageDialog : public ModalLayer {
 public:
     using Callback = std::function<void(CALL_BACK_TYPE)>;
 
@@ -18,7 +18,7 @@ public:
 
     /// Makes it modal, and lets the back key close it.
     void acceptTouches();
-    void backButton();
+    void backButton() override;
 
 private:
     bool createComponent();

@@ -2,10 +2,10 @@
 
 #include "app/AppCore.h"
 #include "engine/Engine.h"
-#include "log/Log.h"
 #include "sdk/device/GameHelper.h"
 #include "ui/kit/CustomTableViewCell.h"
 #include "ui/kit/Fonts.h"
+#include "ui/kit/ModalLayer.h"
 
 using namespace engine;
 
@@ -158,7 +158,7 @@ void PreDefinedMessagesLayer::animateToShow(bool show) {
     stopListening();
     if (!show)
         return app().enableChatEditBox(true);
-    _keyListener = addKeyListener([this](KeyEvent& event) { onKeyReleased(event); });
+    _keyListener = blockKeys(this, "PreDefinedMessagesLayer BACK", [this] { backButton(); });
     acceptTouchesOnPopUp();
     refresh();
 }
@@ -171,24 +171,15 @@ void PreDefinedMessagesLayer::stopListening() {
 
 void PreDefinedMessagesLayer::acceptTouchesOnPopUp() {
     const auto began = [this](Touch& touch) {
-        if (!_panel->containsWorldPoint(touch.location)) {
+        if (!touchBeganOn(_panel, touch)) {
             animateToShow(false);
             return false;
         }
-        const Vec2 local = _panel->toLocal(touch.location);
-        debugLog("sprite began... x = %f, y = %f", local.x, local.y);
         touch.stopPropagation();
         return true;
     };
     if (_panel)
         _touchListener = _panel->addTouchListener({.began = began, .swallows = false});
-}
-
-void PreDefinedMessagesLayer::onKeyReleased(KeyEvent& event) {
-    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_DEBUG, "ZIRN", "PreDefinedMessagesLayer BACK");
-    event.stopPropagation();
-    if (event.key == Key::Back)
-        backButton();
 }
 
 void PreDefinedMessagesLayer::backButton() {

@@ -48,7 +48,6 @@ private:
     void refresh();
     float textHeight(int index);
     void acceptTouchesOnPopUp();
-    void onKeyReleased(engine::KeyEvent& event);
     void stopListening();
 
     /// The chat store's own list.
