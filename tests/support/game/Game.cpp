@@ -7,6 +7,7 @@
 #include "sdk/analytics/AnalyticsHandler.h"
 #include "sdk/analytics/FlurryHandler.h"
 #include "sdk/analytics/SingularHandler.h"
+#include "sdk/device/DeviceHelper.h"
 #include "sdk/plugin/SocialAgent.h"
 #include "sdk/social/FacebookHandler.h"
 #include "sdk/web/WebManager.h"
@@ -52,6 +53,11 @@ Game::Game(const GameOptions& options) : Stage(options.frameSize) {
 
 Game::~Game() {
     afterFrame = nullptr;
+    // The device helper lives as long as the process, so the next game would start offline.
+    if (!ulmek::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+        device().setNetworkAvailable(true);
+        step();
+    }
     endApplication();
 }
 
