@@ -32,6 +32,8 @@ void TutorialChatLayer::onEnter() {
     createChatStartBox();
     if (_done)
         showTutorialDone();
+    else // Otherwise the back key would reach the lobby, which quits the game.
+        addKeyListener([this](KeyEvent& event) { onKeyReleased(event); });
 }
 
 void TutorialChatLayer::onExit() {

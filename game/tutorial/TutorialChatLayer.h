@@ -13,7 +13,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// These two close the box. It wires neither, so the back key reaches the screen under it.
+    /// These two close the box. The congratulations leave the back key to the table under them.
     void backButton(engine::Node* sender);
     void onKeyReleased(engine::KeyEvent& event);
 

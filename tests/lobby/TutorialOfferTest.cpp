@@ -37,6 +37,14 @@ TEST_F(TutorialOffer, SkippingItStartsTheGameThatWasTapped) {
     EXPECT_EQ(completionsSent(), 0u);
 }
 
+TEST_F(TutorialOffer, TheBackKeyPutsItOff) {
+    game.tapText("BAAZI");
+    game.pressBack();
+    EXPECT_FALSE(game.find<TutorialChatLayer>());
+    EXPECT_FALSE(mainLoop().isQuitting());
+    EXPECT_FALSE(AppCore::isTutorialCompeted());
+}
+
 TEST_F(TutorialOffer, TakingItLeadsThroughTheOverlayToTheTutorial) {
     game.tapText("Play With Friends");
     game.tapText("NO");

@@ -79,6 +79,40 @@ TEST_F(ScreenTest, ItemsThatCannotBeShownDoNotStopThePump) {
     EXPECT_TRUE(game.waitForText("Bid value for this game is 9"));
 }
 
+TEST_F(ScreenTest, ADealThatFollowsAResultAtOnceIsNotClearedAwayWithIt) {
+    TableInfo table = tableOf(2);
+    table.baazi = true;
+    table.floor = {loose(heart(2))};
+    show(table);
+    VexloGameResultStruct round;
+    round.winner = VexloGameResultStruct::kNoWinner;
+    round.notLeave = true;
+    CardReceivedStruct nextHand;
+    nextHand.cards = {CardInfo(Card(spade(9)))};
+
+    post(Item::GameResult, round);
+    post(Item::MyCardsDealt, nextHand);
+    game.run(4);
+    EXPECT_THAT(player.seen().describe(), testing::StartsWith("hand [48],"));
+}
+
+TEST_F(ScreenTest, NoCardIsPlayedUntilTheFloorIsFaceUp) {
+    show(tableOf(2));
+    player.layer()->addFourBackCardsToFloorAndRedraw();
+    post(Item::BidAccepted);
+    for (const Gesture gesture : {Gesture::Drag, Gesture::Taps}) {
+        player.build({.steps = {{club(12), {}, {}}}}, gesture);
+        EXPECT_THAT(twin().myMoveInfo.steps, testing::IsEmpty());
+    }
+
+    FloorCardStruct dealt;
+    dealt.houses = {loose(heart(2)), loose(heart(3)), loose(heart(4)), loose(heart(5))};
+    post(Item::FloorDealt, dealt);
+    game.run(1);
+    player.build({.steps = {{club(12), {}, {}}}}, Gesture::Drag);
+    EXPECT_EQ(twin().myMoveInfo.steps.size(), 1u);
+}
+
 TEST_F(ScreenTest, ASceneThatHasLostItsLayerIgnoresItems) {
     show(tableOf(2));
     auto* scene = dynamic_cast<VexloGameScene*>(scenes().getRunningScene());

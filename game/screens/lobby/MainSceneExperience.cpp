@@ -2,26 +2,16 @@
 #include "base/Text.h"
 #include "model/records/SnapshotRecords.h"
 #include "screens/lobby/LobbyParts.h"
+#include "ui/kit/LevelBar.h"
 
 using namespace engine;
+using namespace levelBar;
 using namespace lobby;
 
 namespace {
 
-constexpr float kFillSeconds = 0.5f;
 constexpr float kBaseLeft = -10;
 constexpr float kBaseHeightScale = 0.35f;
-
-Action fillTo(int current, int target) {
-    const long long wholePercent = target == 0 ? 0 : current * 100LL / target;
-    return act::progressTo(kFillSeconds, static_cast<float>(wholePercent));
-}
-
-Node* centredBox(Size size) {
-    Node* box = Node::create(size);
-    box->setAnchorPoint(anchor::kCenter);
-    return box;
-}
 
 Label* halfOfText(const std::string& text, float width, Color color, Align align) {
     return Label::create(text, {.font = font::kBold,

@@ -7,27 +7,17 @@
 #include "sdk/device/DeviceHelper.h"
 #include "ui/LayerManger.h"
 #include "ui/kit/Fonts.h"
+#include "ui/kit/LevelBar.h"
 #include "ui/kit/Mask.h"
 
 using namespace engine;
+using namespace levelBar;
 
 namespace {
 
 constexpr Color kPanelColor{0, 32, 80, 243};
 constexpr float kNameSize = 30;
 constexpr float kLevelTextSize = 25;
-constexpr float kFillSeconds = 0.5f;
-
-Node* centredBox(Size size) {
-    Node* box = Node::create(size);
-    box->setAnchorPoint(anchor::kCenter);
-    return box;
-}
-
-Action fillTo(int progress, int target) {
-    const long long wholePercent = target == 0 ? 0 : progress * 100LL / target;
-    return act::progressTo(kFillSeconds, static_cast<float>(wholePercent));
-}
 
 std::string grouped(int number) {
     return ulmek::DeviceHelper::getInstance()->getNumberInFormat(number);
@@ -81,20 +71,21 @@ void UserProfileLayer::createBackground() {
 }
 
 float UserProfileLayer::createUserSprite() {
-    auto* frame =
-        _panel->add(Sprite::create("vexlo_mainplayer_timer.png"), {.at = _panel->getCenter(), .anchor = anchor::kBottom});
+    auto* frame = _panel->add(Sprite::create("vexlo_mainplayer_timer.png"),
+                              {.at = _panel->getCenter(), .anchor = anchor::kBottom});
     addRoundAvatar(frame, AppCore::getDelegate()->getSpriteForId(_player->player, _player->image_url));
     return frame->getPositionY();
 }
 
 void UserProfileLayer::createUserInfo(float top) {
     const float middle = _panel->getWidth() / 2;
-    auto* name = Label::create(
-        AppCore::getTrimmedStringToFitIn(_player->name, _panel->getWidth(), font::kBold, kNameSize), font::kBold, kNameSize);
+    auto* name =
+        Label::create(AppCore::getTrimmedStringToFitIn(_player->name, _panel->getWidth(), font::kBold, kNameSize),
+                      font::kBold, kNameSize);
     _panel->add(name, {.at = {middle, top - name->getHeight()}});
 
-    auto* amount = Label::create(ulmek::DeviceHelper::getInstance()->getCurrencyInFormat(_player->money), font::kRegular,
-                                 40, color::kYellow);
+    auto* amount = Label::create(ulmek::DeviceHelper::getInstance()->getCurrencyInFormat(_player->money),
+                                 font::kRegular, 40, color::kYellow);
     const Node* chips = _panel->add(chipsRow(amount), {.at = {middle, top - name->getHeight() - amount->getHeight()}});
     if (!_editable)
         return;

@@ -25,15 +25,8 @@ void LeaveLayer::onExit() {
 }
 
 void LeaveLayer::createMessage() {
-    constexpr Color kTitleColor{105, 73, 3};
-    _panel->add(prompt::textBlock(_message, 30, 0.9f * _panel->getWidth()),
-                {.at = _panel->pointAt(0.5f, 0.85f), .anchor = anchor::kTop});
-
-    Button* ok = prompt::button(prompt::kYellowButton, "OK", kTitleColor, [this] { okButtonPressed(); });
-    Button* cancel = prompt::button(prompt::kYellowButton, "CANCEL", kTitleColor, [this] { cancelButtonPressed(); });
-    const float fromEdge = 0.8f * ok->getWidth();
-    _panel->add(ok, {.at = {fromEdge, ok->getHeight()}});
-    _panel->add(cancel, {.at = {_panel->getWidth() - fromEdge, cancel->getHeight()}});
+    prompt::addQuestion(
+        _panel, _message, [this] { okButtonPressed(); }, [this] { cancelButtonPressed(); });
 }
 
 void LeaveLayer::okButtonPressed() {

@@ -29,4 +29,16 @@ inline engine::Button* button(const char* picture, const char* title, engine::Co
     return made;
 }
 
+/// Fills a panel with the question, over an OK and a CANCEL button.
+inline void addQuestion(engine::Node* panel, std::string question, engine::Callback agreed, engine::Callback declined) {
+    constexpr engine::Color kTitleColor{105, 73, 3};
+    panel->add(textBlock(std::move(question), 30, 0.9f * panel->getWidth()),
+               {.at = panel->pointAt(0.5f, 0.85f), .anchor = engine::anchor::kTop});
+
+    engine::Button* ok = button(kYellowButton, "OK", kTitleColor, std::move(agreed));
+    engine::Button* cancel = button(kYellowButton, "CANCEL", kTitleColor, std::move(declined));
+    panel->add(ok, {.at = ok->pointAt(0.8f, 1)});
+    panel->add(cancel, {.at = panel->pointAt(1, 0) + cancel->pointAt(-0.8f, 1)});
+}
+
 } // namespace prompt

@@ -9,13 +9,25 @@
 
 using namespace engine;
 
+namespace {
+
+/// Until the last of the dealt piles has been turned up.
+bool isFaceDown(const TableSprite& floor) {
+    return std::ranges::any_of(floor.houseSprites(), [](const HouseSprite* pile) {
+        return pile->house.value == kCardBack || !pile->isVisible();
+    });
+}
+
+} // namespace
+
 bool TableSprite::isMyTurnToMove() const {
-    return _twin->isMyTurn() && _twin->gameState != VexloGameState::BidDeclare;
+    // The first move is mine once my bid is accepted, which is before the floor arrives.
+    return _twin->isMyTurn() && _twin->gameState != VexloGameState::BidDeclare && !isFaceDown(*this);
 }
 
 void TableSprite::touchBeginAtLocation(Vec2 point) {
     _touch.dragged = false;
-    if (_twin->isMyTurn())
+    if (_twin->isMyTurn() && !isFaceDown(*this))
         getHouseSpriteOnTouchLocation(point);
 }
 

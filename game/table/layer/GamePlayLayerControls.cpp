@@ -9,6 +9,10 @@
 #include "ui/LayerManger.h"
 #include "ui/kit/CustomButton.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 using namespace engine;
 using namespace tableServices;
 
@@ -40,9 +44,10 @@ void GamePlayLayer::settingButtonPressed() {
     const bool inPlay = state > VexloGameState::RequestRefused && state < VexloGameState::QuitGame;
     std::string text = _twin->isPrivate && !inPlay ? "Are you sure you want to leave?"
                                                    : "Are you sure you want to leave? You will loose up to %s chips.";
-    const long long stake = static_cast<long long>(_twin->getBuyInAmount()) * (_twin->getMaxPlayers() / 2) +
-                            base::numberOrZero(_twin->potInfo.cpp) * static_cast<long long>(kPointsLostByLeaving);
-    StringHelper::replace(text, "%s", std::to_string(stake));
+    // Not in integers: the amounts are the server's, and may be of any size.
+    const double stake = std::trunc(static_cast<double>(_twin->getBuyInAmount())) * (_twin->getMaxPlayers() / 2) +
+                         base::numberOrZero(_twin->potInfo.cpp) * static_cast<double>(kPointsLostByLeaving);
+    StringHelper::replace(text, "%s", fmt::format("{:.0f}", stake));
     LayerManger::getInstance()->showLeaveLayer(_twin->gameId, text, false);
 }
 

@@ -13,6 +13,8 @@ using enum VexloGameState;
 namespace {
 
 constexpr double kBootValueSeconds = 2;
+/// The layer's action that waits from a result until the table is cleared for it.
+constexpr int kResultAction = tableTag::kTickAction + 1;
 
 } // namespace
 
@@ -38,6 +40,9 @@ bool GamePlayLayer::ApplyAnimatedMoves() {
 std::optional<VexloAnimation> GamePlayLayer::takeNextItem() {
     // After a forfeit there is no table to show it on.
     if (!_floor || !_mySeat || !_twin->animationIdle || _twin->animationQueue.empty())
+        return std::nullopt;
+    // Cards of the next round that were dealt now would be cleared away with the last one's.
+    if (hasAction(kResultAction))
         return std::nullopt;
     VexloAnimation item = std::move(_twin->animationQueue.front());
     _twin->animationQueue.pop_front();
@@ -226,4 +231,20 @@ void GamePlayLayer::applyAcceptedMove(const MoveInfo& move) {
 void GamePlayLayer::onPlayerKilled(const PlayerTurnListenerStruct& removed) {
     if (core().isMe(removed.player))
         core().LeaveTable(false, _twin->gameId);
+}
+
+void GamePlayLayer::onGameResult(const VexloGameResultStruct& result) {
+    _twin->gameState = GameOver;
+    _twin->currentMoverId.clear();
+    LayerManger::getInstance()->removeIamBackLayer();
+    unscheduleTickTick();
+
+    updateTeamPoints(result.teams);
+    _twin->roundResults.clear();
+    if (_twin->isBaazi && result.isRoundOfUnfinishedGame())
+        _twin->roundResults = result.teams;
+
+    const float delay = result.notLeave ? _floor->moveRemainingCardsToEarnedDeckAndShowAll(result.lastearnerid) : 0;
+    runAfter(
+        delay, [this, result] { handOverToResult(result); }, kResultAction);
 }

@@ -6,7 +6,6 @@
 #include "table/floor/TableSprite.h"
 #include "table/seat/PlayerHandSprite.h"
 #include "table/sprites/HouseSprite.h"
-#include "ui/LayerManger.h"
 
 #include <fmt/format.h>
 
@@ -62,21 +61,6 @@ void GamePlayLayer::showVexloAnimation() {
 
 void GamePlayLayer::hideAnimation() {
     removeChildByTag(tableTag::kBroom);
-}
-
-void GamePlayLayer::onGameResult(const VexloGameResultStruct& result) {
-    _twin->gameState = VexloGameState::GameOver;
-    _twin->currentMoverId.clear();
-    LayerManger::getInstance()->removeIamBackLayer();
-    unscheduleTickTick();
-
-    updateTeamPoints(result.teams);
-    _twin->roundResults.clear();
-    if (_twin->isBaazi && result.isRoundOfUnfinishedGame())
-        _twin->roundResults = result.teams;
-
-    const float delay = result.notLeave ? _floor->moveRemainingCardsToEarnedDeckAndShowAll(result.lastearnerid) : 0;
-    runAfter(delay, [this, result] { handOverToResult(result); });
 }
 
 void GamePlayLayer::updateTeamPoints(const std::vector<ResultTeamInfo>& teams) {

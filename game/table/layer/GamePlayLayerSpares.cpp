@@ -79,7 +79,7 @@ void GamePlayLayer::hideCardsDeck() {
 
 void GamePlayLayer::helpButtonTapped() {
     if (!_rulesDemo)
-        _rulesDemo = add(GameHelpLayer::initWithAnimationType(VexloHelpAnimationType{2}),
+        _rulesDemo = add(GameHelpLayer::initWithAnimationType(VexloHelpAnimationType::HELP_ANIMATION_ALL),
                          {.z = tableTag::kRulesDemo, .tag = tableTag::kRulesDemo});
     if (_rulesDemo)
         _rulesDemo->setPosition({});
