@@ -86,6 +86,7 @@ public:
     /// Each of these acts once, on the next outgoing stanza of that kind.
     void dropNext(const std::string& kind);
     void delayNext(const std::string& kind, std::chrono::milliseconds delay);
+    /// This one also reaches the answer to a successful login, as the kind "login".
     void rewriteNext(const std::string& kind, std::function<std::string(std::string xml)> rewrite);
     /// Makes its `hash` wrong.
     void corruptNext(const std::string& kind);

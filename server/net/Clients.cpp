@@ -141,7 +141,9 @@ void Clients::logIn(ConnectionId connection, const buzz::XmlElement& login) {
         fail(earlier->second, "conflict", "This account has logged in somewhere else.");
     stream.player = player;
     _online[player] = connection;
-    _transport.send(connection, Xml("success", kSasl).add("jid", player).str());
+    Outgoing success{{player, "login", Xml("success", kSasl).add("jid", player).str()}};
+    _wiretap.changeIfArranged(success);
+    _transport.send(connection, success.xml);
 }
 
 void Clients::receive(Stream& stream, const buzz::XmlElement& stanza) {

@@ -13,9 +13,13 @@ std::optional<typename Map::mapped_type> takeOldest(Map& map, std::string_view k
 
 } // namespace
 
-void Wiretap::tamperWith(Outgoing& stanza) {
+void Wiretap::changeIfArranged(Outgoing& stanza) {
     if (const auto change = takeOldest(changes, stanza.kind))
         (*change)(stanza);
+}
+
+void Wiretap::tamperWith(Outgoing& stanza) {
+    changeIfArranged(stanza);
     if (filter)
         filter(stanza);
 }

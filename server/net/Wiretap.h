@@ -11,6 +11,8 @@ namespace server {
 struct Wiretap {
     using Filter = std::function<void(Outgoing&)>;
 
+    /// Only the one-time change that has been arranged for this kind, if any.
+    void changeIfArranged(Outgoing& stanza);
     void tamperWith(Outgoing& stanza);
     /// Throws the refusal that has been arranged for this kind of request, if any.
     void refuseIfArranged(std::string_view kind);

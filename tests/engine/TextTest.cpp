@@ -57,6 +57,13 @@ TEST_F(Text, ShrunkenAndAlignedTextStaysInItsBox) {
     EXPECT_GE(stage.find<Label>()->getLineCount(), 3);
 }
 
+TEST_F(Text, ATextOfAnyExtentIsDrawnInBoundedMemory) {
+    // Some hundred thousand points each way.
+    auto* label = Label::create(std::string(3000, 'W') + std::string(3000, '\n') + "W", "any.ttf", 60);
+    stage.show(label)->setScale(0.002f);
+    EXPECT_TRUE(stage.draw());
+}
+
 TEST_F(Text, ACharacterThatTheFontLacksComesFromAFallback) {
     const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu";
     std::filesystem::create_directories(assets / "fonts/fallback");

@@ -62,16 +62,27 @@ private:
 
     /// Fills lines with the word, at least a character each, and returns what is left for the last.
     std::string_view breakWord(std::string_view word) {
-        std::size_t start = 0;
-        for (std::size_t end = 0; end < word.size();) {
-            const std::size_t fitting = end;
+        std::vector<std::size_t> starts{0};
+        for (std::size_t end = 0; end < word.size(); starts.push_back(end))
             utf8::next(word, end);
-            if (fitting > start && _font.widthOf(word.substr(start, end - start)) > _limit) {
-                finish(word.substr(start, fitting - start));
-                start = fitting;
-            }
+        const std::size_t characters = starts.size() - 1;
+
+        // Measuring is dear, and a line holds about as many characters as the one before it.
+        for (std::size_t first = 0, count = 1; first < characters; first += count) {
+            const auto piece = [&](std::size_t length) {
+                return word.substr(starts[first], starts[first + length] - starts[first]);
+            };
+            const std::size_t left = characters - first;
+            count = std::min(count, left);
+            while (count < left && _font.widthOf(piece(count + 1)) <= _limit)
+                ++count;
+            while (count > 1 && _font.widthOf(piece(count)) > _limit)
+                --count;
+            if (count == left)
+                return piece(count);
+            finish(piece(count));
         }
-        return word.substr(start);
+        return {};
     }
 
     void finish(std::string_view text) {
@@ -104,12 +115,15 @@ public:
         int scale = 1;
         while (scale < wanted && scale < kFinest && _size.width * _size.height * 4 * scale * scale < kMostPixels)
             scale *= 2;
-        return bitmapCache().get(id(), scale, [&] { return setAt(scale); })->resized(width, height);
+        // Someone else's message may measure more points than there is memory for pixels.
+        const float coarsening = std::min(std::sqrt(kMostPixels / (_size.width * _size.height)), 1.0f);
+        return bitmapCache().get(id(), scale, [&] { return setAt(scale * coarsening); })->resized(width, height);
     }
 
 private:
-    Bitmap setAt(int scale) const {
-        Bitmap bitmap(static_cast<int>(_size.width) * scale, static_cast<int>(_size.height) * scale);
+    Bitmap setAt(float scale) const {
+        const auto pixels = [scale](float points) { return std::max(static_cast<int>(std::trunc(points) * scale), 1); };
+        Bitmap bitmap(pixels(_size.width), pixels(_size.height));
         for (const PlacedLine& line : _lines)
             _font.render(bitmap, line.text, _fontSize * scale, line.start.x * scale, line.start.y * scale);
         return bitmap;

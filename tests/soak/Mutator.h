@@ -1,0 +1,33 @@
+// Spoils valid stanzas.
+#pragma once
+
+#include "Run.h"
+#include "xmpp/XmlElement.h"
+
+namespace soak {
+
+class Mutator {
+public:
+    /// Absolute paths in the fields lead into `outside`.
+    Mutator(Dice& dice, const std::filesystem::path& outside) : _dice(dice), _outside(outside) {}
+
+    /// With a few of its elements changed, emptied, dropped or repeated. Nearly always still well-formed.
+    std::string mutate(const std::string& xml);
+
+private:
+    /// Appends a copy of `element` to `parent`, spoiling the element that is `countdown` places on in document order.
+    void copy(const buzz::XmlElement& element, buzz::XmlElement& parent, int& countdown);
+    void spoil(const buzz::XmlElement& element, buzz::XmlElement& parent);
+    void spoilEnvelope(buzz::XmlElement& stanza);
+    void rememberValues(const buzz::XmlElement& element);
+    std::string valueFor(const std::string& valid);
+    std::string hostileText();
+    std::string hostilePath();
+
+    Dice& _dice;
+    std::filesystem::path _outside;
+    /// Of the stanza in hand, one for each element.
+    std::vector<std::string> _values;
+};
+
+} // namespace soak
