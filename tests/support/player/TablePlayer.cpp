@@ -36,6 +36,13 @@ Cards resultOf(const server::Step& step) {
     return cards;
 }
 
+/// A lost connection can take the table away between two touches.
+const GamePlayLayer& required(const GamePlayLayer* layer) {
+    if (!layer || !layer->getFloor())
+        throw std::runtime_error("The table has left the screen.");
+    return *layer;
+}
+
 } // namespace
 
 void TablePlayer::fail(const std::string& problem) const {
@@ -76,7 +83,7 @@ bool TablePlayer::showsResult() const {
 }
 
 Vec2 TablePlayer::pointOfCard(int card) const {
-    for (const CardSprite* sprite : Stage::findAll<CardSprite>(layer()->getMySeat()))
+    for (const CardSprite* sprite : Stage::findAll<CardSprite>(required(layer()).getMySeat()))
         if (const Rect box = sprite->getWorldBox(); faceOf(*sprite) == card)
             return {box.center().x, box.maxY() - kGripBelowTop};
     fail(fmt::format("Card {} isn't in the hand.", card));
@@ -84,18 +91,18 @@ Vec2 TablePlayer::pointOfCard(int card) const {
 
 Vec2 TablePlayer::pointOfPile(Cards cards) const {
     std::ranges::sort(cards);
-    for (const HouseSprite* pile : Stage::findAll<HouseSprite>(layer()->getFloor()))
+    for (const HouseSprite* pile : Stage::findAll<HouseSprite>(required(layer()).getFloor()))
         if (facesOf(*pile) == cards)
             return Stage::centerOf(pile);
     fail(fmt::format("Pile {} isn't on the floor.", cards));
 }
 
 Vec2 TablePlayer::pointOfEarnedPile() const {
-    return Stage::centerOf(layer()->getFloor()->earnedPile(true));
+    return Stage::centerOf(required(layer()).getFloor()->earnedPile(true));
 }
 
 Vec2 TablePlayer::pointOfBareFloor() const {
-    const TableSprite* floor = layer()->getFloor();
+    const TableSprite* floor = required(layer()).getFloor();
     for (const float y : {0.5f, 0.4f, 0.3f})
         for (const float x : {0.5f, 0.4f, 0.6f})
             if (const Vec2 point = floor->toWorld(floor->pointAt(x, y));
