@@ -38,6 +38,18 @@ TEST_F(Mirror, ASnapshotReplacesTheDealAndDropsAllWaitingWork) {
         EXPECT_FALSE(mirror->checkGameStateHash(sent)) << sent;
 }
 
+TEST_F(Mirror, ASnapshotFromAfterTheFirstMoveEndsItsRules) {
+    TableInfo snapshot = snapshotOf(2);
+    sit(snapshot);
+    for (const auto& [state, stillDue] :
+         {std::pair{"waiting_for_bid", true}, {"1st Turn", true}, {"waiting_for_move", false}}) {
+        mirror->myBidTurn = true;
+        snapshot.tablestate = state;
+        mirror->setTableInfo(snapshot);
+        EXPECT_EQ(mirror->myBidTurn, stillDue) << state;
+    }
+}
+
 TEST_F(Mirror, SurvivesSnapshotsOfAnyShape) {
     for (const int seats : {-4, 0, 2, 4, 2'000'000'000}) {
         for (const int teamCount : {0, 1, 3}) {

@@ -1,6 +1,15 @@
 // Rebuilding the mirror from a snapshot of the whole table.
 #include "mirror/VexloGameData.h"
 
+namespace {
+
+bool isBeforeFirstMove(VexloGameState state) {
+    using enum VexloGameState;
+    return state == WaitingForBid || state == BidDeclare || state == FirstTurn;
+}
+
+} // namespace
+
 void VexloGameData::setTableInfo(const TableInfo& snapshot) {
     // Whatever was queued or awaited predates the snapshot.
     pendingRequest = OutgoingNetworkEventForGame::None;
@@ -20,6 +29,8 @@ void VexloGameData::setTableInfo(const TableInfo& snapshot) {
     bid = snapshot.bid;
     gameState = GetGameStateFromString(snapshot.tablestate);
     dealer = snapshot.dealer != 0;
+    // The first move may have been made unseen. Its rules would then refuse the next one.
+    myBidTurn = myBidTurn && isBeforeFirstMove(gameState);
 
     takeRoundResults(snapshot.teams);
     setPlayersInfoMap(snapshot.teams);
