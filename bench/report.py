@@ -45,6 +45,9 @@ def main(folder):
     show_ratio("A 600-byte stanza to an element tree", 1e6 * parser["tree"], 1e6 * parser["expat"], "bare expat", 1.8)
     show_ratio("A four-player snapshot to its record", snapshot["client_us"], snapshot["expat_us"], "bare expat", 2.5)
     show("Quitting during a stalled transfer, at worst", results["QuitDuringAStalledTransfer"]["worst_ms"], "ms", 1000)
+    memory = results["wholeGames"]
+    show("Resident memory after 200 games", memory["resident_mb_at_end"] / memory["resident_mb_after_10"],
+         f"x after ten ({memory['resident_mb_after_10']:.1f} MB)", 1.05)
 
 
 if __name__ == "__main__":

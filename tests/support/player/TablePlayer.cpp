@@ -27,6 +27,8 @@ namespace {
 
 /// Only the top of a card in the back row shows.
 constexpr float kGripBelowTop = 25;
+constexpr std::chrono::milliseconds kHurriedStep{100};
+constexpr std::chrono::milliseconds kHurriedWaitingStep{500};
 
 Cards resultOf(const server::Step& step) {
     Cards cards = step.toHouse;
@@ -135,8 +137,16 @@ void TablePlayer::waitUntil(const std::function<bool()>& done, const std::string
         watch();
         return done();
     };
-    if (!_game.runUntil(watchedDone, seconds))
+    const auto usualStep = std::exchange(_game.frameStep, _waitingStep.value_or(_game.frameStep));
+    const bool came = _game.runUntil(watchedDone, seconds);
+    _game.frameStep = usualStep;
+    if (!came)
         fail("Waited in vain for " + what + ".");
+}
+
+void TablePlayer::hurry() {
+    _game.frameStep = kHurriedStep;
+    _waitingStep = kHurriedWaitingStep;
 }
 
 void TablePlayer::sitDown(bool baazi, int players) {

@@ -35,6 +35,8 @@ public:
 
     // Waiting. Meanwhile the screen is compared with the server, once after every move.
 
+    /// For long runs: from now on frames are few, and fewer still while the player only waits.
+    void hurry();
     /// Taps a tile of the lobby, and waits for the table.
     void sitDown(bool baazi, int players);
     /// False when a result came first.
@@ -72,6 +74,7 @@ private:
     void carry(engine::Vec2 from, engine::Vec2 to, Gesture gesture, bool isHeld);
 
     Game& _game;
+    std::optional<base::Clock::Duration> _waitingStep;
     int _turnsTaken = 0;
     /// The round and the move that were last compared.
     std::pair<int, int> _compared;
