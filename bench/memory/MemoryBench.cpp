@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kGames = 200;
 constexpr int kWarmUpGames = 10;
-/// Drawing fills the caches of pictures and glyphs, but every frame would take hours.
+/// Drawing every frame would take hours. The first games draw more often, or the caches of pictures, which a player
+/// fills within a few games, would still be filling long after them.
+constexpr int kFramesPerEarlyDrawing = 7;
 constexpr int kFramesPerDrawing = 101;
 
 double residentMegabytes() {
@@ -21,14 +23,14 @@ double residentMegabytes() {
 
 void wholeGames(benchmark::State& state) {
     test::Game game;
-    game.afterFrame = [&game, settle = game.afterFrame, frame = 0]() mutable {
+    int played = 0;
+    game.afterFrame = [&, settle = game.afterFrame, frame = 0]() mutable {
         settle();
-        if (++frame % kFramesPerDrawing == 0)
+        if (++frame % (played < kWarmUpGames ? kFramesPerEarlyDrawing : kFramesPerDrawing) == 0)
             game.draw();
     };
 
     test::Regular regular(game);
-    int played = 0;
     for (auto _ : state) {
         regular.playNextGame();
         if (++played == kWarmUpGames)
