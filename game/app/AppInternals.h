@@ -14,6 +14,8 @@
 #include "talk/CJabber.h"
 #include "talk/CMainApp.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string_view>
 
