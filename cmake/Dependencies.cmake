@@ -11,4 +11,6 @@ find_package(SQLite3 REQUIRED)
 set(Python3_ROOT_DIR /usr) # The packaged one first: a version manager's shim would slow every build.
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Their feature macros add nothing to what g++ defines, and would keep the engine from sharing the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

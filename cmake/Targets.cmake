@@ -1,7 +1,15 @@
 # The shapes that the project's libraries, programs, tests and benchmarks share.
 
-set(VEXLO_COMMON_HEADERS <algorithm> <chrono> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
-    <set> <string> <unordered_map> <vector> <fmt/format.h>)
+# vexlo_shared_headers(name headers...): precompiles the common headers and these, once, for other targets to reuse.
+function(vexlo_shared_headers name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    target_precompile_headers(${name} PRIVATE <algorithm> <chrono> <deque> <filesystem> <functional> <map> <memory>
+        <mutex> <optional> <set> <string> <unordered_map> <vector> <fmt/format.h> ${ARGN})
+endfunction()
+
+vexlo_shared_headers(common_headers)
 
 # Sets `result` to the sources under the given folders, less those under the paths of `except`.
 function(vexlo_sources result folders except)
@@ -31,7 +39,7 @@ function(vexlo_library name)
     endforeach()
     target_include_directories(${name} PUBLIC ${includes})
     target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${VEXLO_COMMON_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
 
 # Lets `target` write `#include "<name>.inc"` where it needs the text of `file` as a string literal.
@@ -57,7 +65,7 @@ function(vexlo_tests name)
     vexlo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} "${arg_EXCEPT}")
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} support GTest::gmock_main)
-    target_precompile_headers(${name}_tests PRIVATE ${VEXLO_COMMON_HEADERS} <gmock/gmock.h>)
+    target_precompile_headers(${name}_tests REUSE_FROM test_headers)
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

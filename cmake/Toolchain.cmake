@@ -4,13 +4,15 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-# The client is also linked into the shared library that Java loads.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
+# The client is also linked into the shared library that Java loads.
+add_compile_options(-fPIC -fno-semantic-interposition)
+
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 reports these inside the standard library's own string and optional code.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+        $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 if(VEXLO_WERROR)
     add_compile_options(-Werror)

@@ -13,8 +13,8 @@ constexpr std::size_t kMaxChatBytes = 1000;
 
 /// These are only acknowledged: pings, and reports that this server has no use for.
 constexpr std::string_view kReports[] = {
-    "google:relay",     "jabber:iq:devicetoken", "jabber:iq:deviceid",          "ulmek:iq:paymentfailure",
-    "zirn:iq:tutorial", "zirn:iq:floorstate",    "game:iq:facebook:invitation",
+    "google:relay",       "jabber:iq:devicetoken",       "jabber:iq:deviceid", "ulmek:iq:paymentfailure",
+    "zirn:iq:floorstate", "game:iq:facebook:invitation",
 };
 
 void report(const std::exception& error) {
@@ -58,6 +58,7 @@ void Game::addHandlers() {
         {"game:iq:productlist", service(services::sendProducts)},
         {"ulmek:iq:payment", service(services::redeemReceipt)},
         {"zirn:iq:rewardedvideochips", service(services::rewardVideo)},
+        {"zirn:iq:tutorial", service(services::rewardTutorial)},
         {"ulmek:game:vcards", service(card)},
         {"zirn:iq:leaderboard", service(services::sendLeaderboard)},
         {"zirn:iq:receivedgiftlist", service(services::sendGiftList)},

@@ -19,7 +19,9 @@ public:
     static std::int64_t wallMillis() { return wall().count() / 1000; }
     static std::int64_t monotonicMillis() { return monotonic().count() / 1000; }
     /// Whole seconds since 1970: the unit of the table's timers.
-    static double wallSeconds() { return static_cast<double>(wallMillis() / 1000); }
+    static double wallSeconds() {
+        return static_cast<double>(std::chrono::floor<std::chrono::seconds>(wall()).count());
+    }
 
     /// Whether a ManualClock is in charge. Sleeping then brings no deadline nearer: wait for a ClockWatcher instead.
     static bool isManual();

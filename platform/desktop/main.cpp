@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Some screens have no way out but the back key, which a phone shows and a desktop doesn't.
+constexpr const char* kTitle = "Vexlo (Esc goes back)";
+
 std::unique_ptr<server::LocalServer> startLocalServer(const desktop::Profile& profile) {
     server::Options options;
     options.dataFolder = profile.folder() / "server";
@@ -30,7 +33,7 @@ bool play(const desktop::CommandLine& line) {
     if (!line.link.empty())
         desktop::Device::openDeepLink(line.link);
     return engine::runInWindow(
-        phone.application(), {.title = "Vexlo", .size = line.size, .icon = base::assetFolder() / "vexlo/app_icon.png"});
+        phone.application(), {.title = kTitle, .size = line.size, .icon = base::assetFolder() / "vexlo/app_icon.png"});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     ~has_slots() = default;
     // A copy starts without connections.
     has_slots(const has_slots&) {}
-    has_slots& operator=(const has_slots&) { return *this; }
+    has_slots& operator=(const has_slots&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
 private:
     std::shared_ptr<const void> _lifetime = std::make_shared<char>();

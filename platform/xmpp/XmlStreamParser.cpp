@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kDeclaration = "xmlns";
 constexpr std::string_view kPrefixDeclaration = "xmlns:";
 // Input is parsed in slices, so that the size limit acts before a huge piece has been buffered.
-constexpr std::size_t kSliceBytes = 16 * 1024;
+constexpr std::size_t kSliceBytes = 16 * std::size_t{1024};
 // Each prefixed name searches the bindings, so a flood of them would cost quadratic time.
 constexpr std::size_t kMaxBindings = 256;
 

@@ -26,7 +26,7 @@ void Wiretap::tamperWith(Outgoing& stanza) {
 
 void Wiretap::refuseIfArranged(std::string_view kind) {
     if (const auto refusal = takeOldest(refusals, kind))
-        throw *refusal;
+        throw Refusal(*refusal);
 }
 
 } // namespace server

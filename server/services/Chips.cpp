@@ -9,6 +9,7 @@ namespace server::services {
 namespace {
 
 constexpr std::size_t kPopularProduct = 1;
+constexpr std::int64_t kTutorialChips = 500;
 
 const demo::Product* productOf(const std::string& purchase) {
     rapidjson::Document json;
@@ -61,6 +62,12 @@ void rewardVideo(Context& context, const Request& request) {
     context.accounts.credit(request.player, demo::kVideoChips);
     context.clients.reply(request, query(request.ns()).add("chips", demo::kVideoChips));
     pushMoney(context, request.player, fmt::format("You have earned {} free chips!", demo::kVideoChips));
+}
+
+void rewardTutorial(Context& context, const Request& request) {
+    context.clients.reply(request, query(request.ns()));
+    if (context.accounts.redeem(request.player, "tutorial of " + request.player, kTutorialChips))
+        pushMoney(context, request.player, fmt::format("Well done! {} free chips are yours.", kTutorialChips));
 }
 
 } // namespace server::services

@@ -16,6 +16,8 @@ void pushMoney(Context& context, const std::string& player, const std::string& m
 void sendProducts(Context& context, const Request& request);
 void redeemReceipt(Context& context, const Request& request);
 void rewardVideo(Context& context, const Request& request);
+/// Pays the chips that the tutorial's offer promises, once.
+void rewardTutorial(Context& context, const Request& request);
 
 // Profiles.cpp
 void sendCard(Context& context, const Request& request);

@@ -76,7 +76,7 @@ Xml GameTable::snapshotFor(const Seat& viewer) const {
         .add("tablelevel", _stake.level)
         .add("cpp", _stake.chipsPerPoint)
         .add("bootvalue", _stake.boot)
-        .add("potmoney", _stake.boot * _kind.seatCount)
+        .add("potmoney", _stake.potOf(_kind.seatCount))
         .add("tablestate", stateWord(viewer))
         .add("isactive", viewer.away ? "false" : "true")
         .add("bid", _deal.bid());

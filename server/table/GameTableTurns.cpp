@@ -18,7 +18,7 @@ void GameTable::startRound(int bidder) {
     _deal = Deal(_kind.seatCount, bidder, _kind.twoHouses);
     // Chips change hands only with the game's result, so a game that is cut short costs nothing.
     pushToAll(
-        query("zirn:iq:collectingpot").add("bootvalue", _stake.boot).add("potmoney", _stake.boot * _kind.seatCount));
+        query("zirn:iq:collectingpot").add("bootvalue", _stake.boot).add("potmoney", _stake.potOf(_kind.seatCount)));
     _next.start(pace::kPot, [this] { openDeal(false); });
 }
 

@@ -15,6 +15,7 @@ struct Stake {
     int chipsPerPoint;
     int boot;
 
+    std::int64_t potOf(int seats) const { return std::int64_t{boot} * seats; }
     /// What each loser pays.
     std::int64_t costOf(int lead) const { return boot + std::int64_t{chipsPerPoint} * std::min(lead, kMaxPoints); }
     std::int64_t worstLoss() const { return costOf(kMaxPoints); }

@@ -75,6 +75,7 @@ TEST_F(ProfileCards, ThePathStaysUnlessAPictureWasWritten) {
     EXPECT_EQ(fetch(cardOf("ann"), "<vcard/>")->imagePath, folder);
     EXPECT_EQ(fetch(cardOf("ann"), "<vcard>not base64</vcard>")->imagePath, folder);
     EXPECT_EQ(fetch(cardOf("./ann"), "<vcard>cGlj</vcard>")->imagePath, folder);
+    EXPECT_EQ(store("credentials@guest", "<TYPE>key</TYPE><BINVAL>cGlj</BINVAL>")->imagePath, folder);
     EXPECT_EQ(store("./me@guest", "<TYPE>png</TYPE><BINVAL>cGlj</BINVAL>")->imagePath, folder);
     EXPECT_EQ(store("me@guest", "<TYPE>..</TYPE><BINVAL>cGlj</BINVAL>")->imagePath, folder);
     EXPECT_EQ(store("me@guest", "<BINVAL>cGlj</BINVAL>")->imagePath, folder);

@@ -68,6 +68,15 @@ TEST_F(Services, AReceiptIsCreditedOnceWhoeverSendsIt) {
     EXPECT_EQ(ann.take(kMoney).value()["money"], std::to_string(chips + demo::kVideoChips));
 }
 
+TEST_F(Services, TheTutorialPaysOnce) {
+    Client& ann = guest("ann");
+    EXPECT_TRUE(ann.ask(game, "zirn:iq:tutorial").ok());
+    const std::int64_t chips = hooks.chips(ann.jid);
+    EXPECT_GT(chips, demo::kStartingChips);
+    EXPECT_TRUE(ann.ask(game, "zirn:iq:tutorial").ok());
+    EXPECT_EQ(hooks.chips(ann.jid), chips);
+}
+
 TEST_F(Services, ACardIsStoredForItsOwnerAndShownToOthers) {
     Client& ann = guest("ann");
     Client& bob = guest("bob");

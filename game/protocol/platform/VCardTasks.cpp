@@ -44,7 +44,9 @@ void readStoredCard(wire::Fields query, const std::string& addressee, VCardInfoS
     const std::string& picture = photo.text("BINVAL");
     const std::string& type = photo.text("TYPE");
     const std::string user = userOf(addressee);
-    if (picture.empty() || !base::isPlainFileName(user) || !base::isPlainFileName(type))
+    // With any other ending, the server could name one of the profile's own files.
+    const bool isPictureType = type == "png" || type == "jpg" || type == "jpeg";
+    if (picture.empty() || !base::isPlainFileName(user) || !isPictureType)
         return;
     std::string path = card.imagePath + user;
     static_assert(kPng.size() == kJpg.size());

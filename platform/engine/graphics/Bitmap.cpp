@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -32,7 +33,7 @@ struct Filter {
             int given = 0;
             for (int source = first; source < end; ++source) {
                 const int due =
-                    static_cast<int>((std::min<double>(source + 1, to) - from) / (to - from) * kWhole + 0.5);
+                    static_cast<int>(std::lround((std::min<double>(source + 1, to) - from) / (to - from) * kWhole));
                 weights.push_back(static_cast<std::uint16_t>(due - given));
                 given = due;
             }
@@ -144,7 +145,7 @@ Bitmap Bitmap::resized(const PixelRect& wanted, int width, int height) const {
             Wide sum = 0;
             for (int i = 0; i < columns.count; ++i) {
                 Wide pixel;
-                std::memcpy(&pixel, line + (columns.first + i) * kChannels, sizeof pixel);
+                std::memcpy(&pixel, line + std::ptrdiff_t{columns.first + i} * kChannels, sizeof pixel);
                 sum += pixel * weights[i];
             }
             *out++ = narrow(sum);

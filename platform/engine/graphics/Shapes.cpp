@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <numbers>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -24,7 +27,7 @@ PicturePtr computed(Render render) {
 }
 
 unsigned toCoverage(float part) {
-    return static_cast<unsigned>(std::clamp(part, 0.0f, 1.0f) * kOpaque + 0.5f);
+    return static_cast<unsigned>(std::lround(std::clamp(part, 0.0f, 1.0f) * kOpaque));
 }
 
 /// Fills a polygon given in pixels, by the non-zero winding rule.

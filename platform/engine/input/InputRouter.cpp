@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace engine {
 
@@ -32,8 +31,9 @@ void InputRouter::collect(Node* node, std::vector<Route>& routes) {
 
 std::vector<InputRouter::Route> InputRouter::frontToBack() {
     std::vector<Route> routes;
-    const std::vector<Node*> roots = scenes().getRoots();
-    for (Node* root : roots | std::views::reverse) {
+    std::vector<Node*> roots = scenes().getRoots();
+    std::ranges::reverse(roots);
+    for (Node* root : roots) {
         const auto first = std::ssize(routes);
         collect(root, routes);
         std::stable_sort(routes.begin() + first, routes.end(), [](const Route& a, const Route& b) {

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 

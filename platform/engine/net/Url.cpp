@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <memory>
+
 namespace engine {
 
 std::string schemeOf(std::string_view url) {

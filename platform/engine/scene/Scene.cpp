@@ -4,6 +4,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/host/View.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
