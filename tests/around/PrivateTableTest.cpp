@@ -68,7 +68,8 @@ TEST_F(PrivateTable, TheSliderSharesItsLengthAmongTheLevelsAndLocksTheDisabledOn
     choose("CREATE NOW");
     EXPECT_THAT(hooks().received(kCreate), IsEmpty());
 
-    for (const auto& [percent, expected] : {std::pair{33, "1"}, {67, "3"}, {66, "2"}, {99, "3"}, {34, "2"}, {100, "2"}}) {
+    for (const auto& [percent, expected] :
+         {std::pair{33, "1"}, {67, "3"}, {66, "2"}, {99, "3"}, {34, "2"}, {100, "2"}}) {
         find<CreateNewTableLayer>()->slideBarCB(percent);
         EXPECT_EQ(stake()->getString(), expected) << percent;
     }

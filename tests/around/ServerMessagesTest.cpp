@@ -15,7 +15,8 @@ protected:
     using LobbyTest::LobbyTest;
 
     void push(const std::string& type, const std::string& text, const std::string& more = {}) {
-        hooks().push(me(), "ulmek:game:adminmessage", "<type>" + type + "</type><message>" + text + "</message>" + more);
+        hooks().push(me(), "ulmek:game:adminmessage",
+                     "<type>" + type + "</type><message>" + text + "</message>" + more);
         settle();
     }
 };

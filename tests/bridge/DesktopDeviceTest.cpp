@@ -33,7 +33,9 @@ protected:
 TEST_F(DesktopDeviceTest, AnswersEveryMethodThatTheBridgeCalls) {
     using namespace ulmek;
     device.methods().startRecording();
-    for (const auto ask : {getAndroidIdJNI, getAppNameJNI, getAppVersionJNI, getInstallerStoreNameJNI, getAllowedPermissionsJNI, getDeviceSizeTypeJNI, getDeviceOEMJNI, getDeviceModelJNI, getDeviceOSVersionJNI, getOperatorJNI, getNetworkTypeJNI, getCountryJNI, getCurrencyCodeJNI})
+    for (const auto ask : {getAndroidIdJNI, getAppNameJNI, getAppVersionJNI, getInstallerStoreNameJNI,
+                           getAllowedPermissionsJNI, getDeviceSizeTypeJNI, getDeviceOEMJNI, getDeviceModelJNI,
+                           getDeviceOSVersionJNI, getOperatorJNI, getNetworkTypeJNI, getCountryJNI, getCurrencyCodeJNI})
         EXPECT_NE(ask(), "");
     EXPECT_TRUE(helper.isAppOnForeground());
     EXPECT_EQ(helper.getCurrencyInFormat(1'234'567), "$1,234,567");

@@ -44,9 +44,9 @@ TEST_F(DeviceHelperTest, ALaterLaunchKeepsTheStoredId) {
 
 TEST_F(DeviceHelperTest, CallbacksWaitForALateIdAndMayAskAgain) {
     javaHasDeviceId("");
-    EXPECT_EQ(device().getUniqueIdentifier(false, [&](bool, const std::string&) {
-        device().getUniqueIdentifier(false, hear("again"));
-    }), "");
+    EXPECT_EQ(device().getUniqueIdentifier(
+                  false, [&](bool, const std::string&) { device().getUniqueIdentifier(false, hear("again")); }),
+              "");
     device().getUniqueIdentifier(false, hear("second"));
     runMainThread();
     EXPECT_THAT(heard, IsEmpty());
@@ -144,14 +144,13 @@ TEST_F(DeviceHelperTest, OnlyTheTrueHostMakesAUrlTheMakers) {
     for (const char* url : {"https://vexlo.test", "HTTP://WWW.VEXLO.TEST/a", "https://a.ulmek-cdn.test:8443?x=1",
                             "https://name:word@vexlo.test/", "https://vexlo.test#@evil.example"})
         EXPECT_TRUE(DeviceHelper::isUlmekUrl(url)) << url;
-    for (const char* url : {"", "vexlo.test", "https://", "https://evilvexlo.test/", "https://www.vexlo.test.evil.example/",
-                            "https://vexlo.test@evil.example/", "https://vexlo.test:80@evil.example/",
-                            "https://a@vexlo.test@evil.example/", "https://evil.example#.vexlo.test",
-                            "https://evil.example?.vexlo.test", "https://evil.example/.vexlo.test",
-                            "https://evil.example\\.vexlo.test", "https://evil.example\\@vexlo.test",
-                            "https://evil.example:80.vexlo.test", "https://evil.example%2f.vexlo.test",
-                            "https://$FBTOKEN$.vexlo.test/", "javascript://vexlo.test/%0aalert()",
-                            "//evil.example/https://vexlo.test"})
+    for (const char* url :
+         {"", "vexlo.test", "https://", "https://evilvexlo.test/", "https://www.vexlo.test.evil.example/",
+          "https://vexlo.test@evil.example/", "https://vexlo.test:80@evil.example/",
+          "https://a@vexlo.test@evil.example/", "https://evil.example#.vexlo.test", "https://evil.example?.vexlo.test",
+          "https://evil.example/.vexlo.test", "https://evil.example\\.vexlo.test", "https://evil.example\\@vexlo.test",
+          "https://evil.example:80.vexlo.test", "https://evil.example%2f.vexlo.test", "https://$FBTOKEN$.vexlo.test/",
+          "javascript://vexlo.test/%0aalert()", "//evil.example/https://vexlo.test"})
         EXPECT_FALSE(DeviceHelper::isUlmekUrl(url)) << url;
 }
 

@@ -11,8 +11,9 @@ using GameHelperTest = BridgeTest;
 
 TEST_F(GameHelperTest, ChipsLoseTheFirstCountryCodeOnly) {
     EXPECT_EQ(GameHelper::getChipsInFormat(5), "0") << "Java has no formatter";
-    javaSide->define({java::kNumberFormatter, "formatNumber", kTextToText},
-                     [](const java::Arguments& arguments) { return "US$" + java::at<std::string>(arguments, 0) + "US"; });
+    javaSide->define({java::kNumberFormatter, "formatNumber", kTextToText}, [](const java::Arguments& arguments) {
+        return "US$" + java::at<std::string>(arguments, 0) + "US";
+    });
     EXPECT_EQ(GameHelper::getChipsInFormat(5'000'000'000), "$5000000000US");
 }
 
@@ -53,8 +54,9 @@ class TopMessageTest : public BridgeTest {
 protected:
     TopMessageTest() {
         ulmek::setAppHooks({.isInBackground = [this] { return inBackground; }});
-        javaSide->defineVoid({java::kAppActivity, "showTopAnimatedNotificationWithMessage", "(Ljava/lang/String;)V"},
-                             [this](const java::Arguments& arguments) { shown += java::at<std::string>(arguments, 0); });
+        javaSide->defineVoid(
+            {java::kAppActivity, "showTopAnimatedNotificationWithMessage", "(Ljava/lang/String;)V"},
+            [this](const java::Arguments& arguments) { shown += java::at<std::string>(arguments, 0); });
     }
 
     static void queue(std::initializer_list<const char*> texts) {

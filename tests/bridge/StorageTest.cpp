@@ -19,7 +19,10 @@ protected:
     /// What the sqlite3 tool prints for the query.
     std::string askTool(const std::string& query) const {
         const std::string answer = profile / "answer.txt";
-        EXPECT_EQ(std::system(fmt::format("sqlite3 -init /dev/null '{}' '{}' > '{}'", (profile / "Db").string(), query, answer).c_str()), 0);
+        EXPECT_EQ(std::system(
+                      fmt::format("sqlite3 -init /dev/null '{}' '{}' > '{}'", (profile / "Db").string(), query, answer)
+                          .c_str()),
+                  0);
         return base::readFile(answer).value_or("");
     }
 
@@ -88,9 +91,11 @@ protected:
 };
 
 TEST_F(IniReaderTest, ReadsSectionsAndSkipsWhatIsNoLine) {
-    IniReader reader = readerOf("top=1\r\n[Main] rest\r\n Name = Value \r\na=b=c\nx=\n; 100%s\nname=Last\n[Open\nt=\ttab");
-    EXPECT_EQ(reader.read_ini_file("="), (IniReader::Values{
-        {"_top", "1"}, {"main_name", "Value"}, {"main_a", "b=c"}, {"main_x", ""}, {"open_t", "\ttab"}}));
+    IniReader reader =
+        readerOf("top=1\r\n[Main] rest\r\n Name = Value \r\na=b=c\nx=\n; 100%s\nname=Last\n[Open\nt=\ttab");
+    EXPECT_EQ(reader.read_ini_file("="),
+              (IniReader::Values{
+                  {"_top", "1"}, {"main_name", "Value"}, {"main_a", "b=c"}, {"main_x", ""}, {"open_t", "\ttab"}}));
     EXPECT_EQ(reader.get_value("MAIN", "Name", "none"), "Last");
     EXPECT_EQ(reader.get_value("Main", "absent", "none"), "none");
     EXPECT_EQ(logFile(), "; 100%s\n");

@@ -122,7 +122,8 @@ TEST_F(JvmTest, CallbacksComeInFromJavaThreads) {
 
     heard.clear();
     ASSERT_TRUE(java::callStatic({kProbe, "drainWhilePaused", "()V"}));
-    EXPECT_THAT(heard, ElementsAre("network false", "device true id", "location true 1.5 2.5", "picture false ", "link 4711"));
+    EXPECT_THAT(heard,
+                ElementsAre("network false", "device true id", "location true 1.5 2.5", "picture false ", "link 4711"));
 }
 
 TEST_F(JvmTest, EveryKindOfValueReachesAPluginAndComesBack) {

@@ -140,7 +140,10 @@ std::string DeviceHelper::getCurrencyInShortFormat(const std::string& amount) co
 }
 
 std::string DeviceHelper::getLocaleLanguage() const {
-    static constexpr std::array kByLanguage = {"ENGLISH", "CHINESE", "FRENCH", "ITALIAN", "GERMAN", "SPANISH", "DUTCH", "RUSSIAN", "KOREAN", "JAPANESE", "HUNGARIAN", "PORTUGUESE", "ARABIC", "NORWEGIAN", "POLISH", "TURKISH", "UKRAINIAN", "ROMANIAN", "BULGARIAN"};
+    static constexpr std::array kByLanguage = {"ENGLISH",   "CHINESE",    "FRENCH",   "ITALIAN",   "GERMAN",
+                                               "SPANISH",   "DUTCH",      "RUSSIAN",  "KOREAN",    "JAPANESE",
+                                               "HUNGARIAN", "PORTUGUESE", "ARABIC",   "NORWEGIAN", "POLISH",
+                                               "TURKISH",   "UKRAINIAN",  "ROMANIAN", "BULGARIAN"};
     const auto index = static_cast<std::size_t>(engine::currentLanguage());
     return kByLanguage[index < kByLanguage.size() ? index : 0];
 }

@@ -17,7 +17,8 @@ std::string textOf(std::string_view method) {
 }
 
 std::string textOf(std::string_view method, const std::string& argument) {
-    return java::callStaticFor<std::string>({kDeviceHelper, method, "(Ljava/lang/String;)Ljava/lang/String;"}, {argument});
+    return java::callStaticFor<std::string>({kDeviceHelper, method, "(Ljava/lang/String;)Ljava/lang/String;"},
+                                            {argument});
 }
 
 } // namespace
@@ -126,8 +127,9 @@ void zipFilesJNI(const java::StringList& files, const std::string& archive) {
 
 void sendMailJNI(const std::string& to, const std::string& subject, const std::string& body,
                  const std::string& attachment) {
-    java::callStatic({kDeviceHelper, "WriteEmailTo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
-                     {to, subject, body, attachment});
+    java::callStatic(
+        {kDeviceHelper, "WriteEmailTo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {to, subject, body, attachment});
 }
 
 } // namespace ulmek

@@ -25,7 +25,8 @@ unsigned char* writableBytesOf(std::string& text) {
 /// Encrypting fills `tag`; decrypting checks it.
 std::optional<std::string> transform(Direction direction, std::string_view key, std::string_view nonce,
                                      std::string_view input, std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* context = owner.get();
     std::string output(input.size(), '\0');
     int written = 0;

@@ -23,7 +23,8 @@ void SharedPreference::setIntegerForKey(const std::string& key, int value, const
     UserDefault::getInstance()->setIntegerForKey(getKey(key, preferenceName), value);
 }
 
-void SharedPreference::setStringForKey(const std::string& key, const std::string& value, const std::string& preferenceName) {
+void SharedPreference::setStringForKey(const std::string& key, const std::string& value,
+                                       const std::string& preferenceName) {
     UserDefault::getInstance()->setStringForKey(getKey(key, preferenceName), value);
 }
 

@@ -87,8 +87,9 @@ float VexloLeaderBoardLayer::createHeader() {
 
 void VexloLeaderBoardLayer::createTableView(float top) {
     const float margin = safeMargin();
-    auto* frame = _background->add(ColorLayer::create(kFrameColor, {_tableSize.width, _tableSize.height + _cellSize.height}),
-                                   {.at = {getWidth() / 2, top - margin}, .anchor = anchor::kTop});
+    auto* frame =
+        _background->add(ColorLayer::create(kFrameColor, {_tableSize.width, _tableSize.height + _cellSize.height}),
+                         {.at = {getWidth() / 2, top - margin}, .anchor = anchor::kTop});
     if (!_leaders.empty())
         frame->add(fillCell(0, true), {.at = frame->pointAt(0.5f, 1) - Vec2(0, _cellSize.height / 2 + margin)});
     frame->add(TableView::create(this, _tableSize), {.at = {0, -margin}});

@@ -73,8 +73,9 @@ void CreateNewTableLayer::createBackground() {
 
 void CreateNewTableLayer::createItems() {
     const Label* title = addHeading(_panel, "CREATE NEW TABLE", 40);
-    auto* box = _panel->add(NineSlice::create("vexlo_private_innerbox.png", _panel->getContentSize().scaled(0.9f, 0.5f)),
-                            {.at = title->getPosition() - Vec2(0, title->getHeight()), .anchor = anchor::kTop});
+    auto* box =
+        _panel->add(NineSlice::create("vexlo_private_innerbox.png", _panel->getContentSize().scaled(0.9f, 0.5f)),
+                    {.at = title->getPosition() - Vec2(0, title->getHeight()), .anchor = anchor::kTop});
     fillContainerForButtons(box);
     createStakeControls(box->getBoundingBox().minY());
 
@@ -104,7 +105,8 @@ void CreateNewTableLayer::fillContainerForButtons(Node* container) {
 
 Button* CreateNewTableLayer::createModeButton(int mode) {
     Button* button = slicedButton(kModes[mode].picture, [this, mode] { playNowButtonPressed(mode); });
-    button->add(NineSlice::create("vexlo_private_selected.png"), {.at = button->getCenter(), .tag = kSelectionFrameTag});
+    button->add(NineSlice::create("vexlo_private_selected.png"),
+                {.at = button->getCenter(), .tag = kSelectionFrameTag});
     button->add(Sprite::create(kModes[mode].icon), {.at = button->pointAt(0.5f, 0.7f)})
         ->scaleToHeight(0.6f * button->getHeight());
     button->add(Label::create("PLAYER", font::kBold, 24), {.at = button->pointAt(0.5f, 0.45f)});

@@ -39,8 +39,9 @@ void RateUsLayer::backButton() {
 }
 
 void RateUsLayer::createStars() {
-    auto* strip = _panel->add(NineSlice::create("vexlo_mainscreen_rateBG.png", _panel->getContentSize().scaled(0.96f, 0.4f)),
-                              {.at = _panel->pointAt(0.5f, 0.55f)});
+    auto* strip =
+        _panel->add(NineSlice::create("vexlo_mainscreen_rateBG.png", _panel->getContentSize().scaled(0.96f, 0.4f)),
+                    {.at = _panel->pointAt(0.5f, 0.55f)});
     for (int index = 0; index < kStarCount; ++index) {
         auto* star = Button::create("vexlo_mainscreen_ratedisabled.png", [this, index] { rateUsButtonPressed(index); });
         star->add(Sprite::create("vexlo_mainscreen_ratestar2.png"), {.at = star->getCenter(), .tag = kFilledStarTag});

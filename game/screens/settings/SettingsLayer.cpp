@@ -41,7 +41,8 @@ void SettingsLayer::onEnter() {
     createPanel(static_cast<float>(std::min(SETTING_BG_HEIGHT, numrows() * ROW_HEIGHT)));
     setPositionY(getHeight());
     slideIn();
-    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR, "HOUSE ERROR FIND :", " HOUSE ERROR FIND : setting opened");
+    ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR,
+                                        "HOUSE ERROR FIND :", " HOUSE ERROR FIND : setting opened");
 }
 
 void SettingsLayer::onExit() {
@@ -64,7 +65,8 @@ void SettingsLayer::createPanel(float rowsHeight) {
 }
 
 void SettingsLayer::createBars(float rowsHeight) {
-    Node* top = _panel->add(barAcross(_panel, "jx_ui_settings_top.png"), {.at = {0, rowsHeight}, .anchor = anchor::kBottomLeft});
+    Node* top = _panel->add(barAcross(_panel, "jx_ui_settings_top.png"),
+                            {.at = {0, rowsHeight}, .anchor = anchor::kBottomLeft});
     auto* title = Label::create("SETTINGS", font::kBold, kBarTextSize);
     top->add(title, {.at = {top->getWidth() / 2, title->getHeight()}});
 
@@ -96,8 +98,9 @@ void SettingsLayer::animateToShow(bool show) {
         setVolumeExpanded(false);
         audio().playEffect("JX_SD_Panel_Tap-Open_v3.mp3");
     } else {
-        runAction(act::sequence(act::moveTo(kSlideSeconds, {getPositionX(), getHeight()}).eased(ease::out(kSlideSeconds)),
-                                act::hide(), [this] { _panel->setPosition(getCenter()); }));
+        runAction(
+            act::sequence(act::moveTo(kSlideSeconds, {getPositionX(), getHeight()}).eased(ease::out(kSlideSeconds)),
+                          act::hide(), [this] { _panel->setPosition(getCenter()); }));
     }
 }
 

@@ -50,10 +50,13 @@ Node* BonusIAPLayer::tableCellSprite(int index) {
 
 void BonusIAPLayer::createTableView(float top) {
     Node* area = createListArea(top);
-    auto* banner = area->add(Sprite::create("100%_Bonus_Banner.png"), {.at = area->pointAt(0.5f, 1), .anchor = anchor::kTop});
+    auto* banner =
+        area->add(Sprite::create("100%_Bonus_Banner.png"), {.at = area->pointAt(0.5f, 1), .anchor = anchor::kTop});
     banner->scaleToWidth(0.9f * area->getWidth());
-    auto* timer = banner->add(Sprite::create("Timer_Base.png"), {.at = banner->pointAt(0.5f, 0), .anchor = anchor::kTop});
+    auto* timer =
+        banner->add(Sprite::create("Timer_Base.png"), {.at = banner->pointAt(0.5f, 0), .anchor = anchor::kTop});
     countDown(timer->add(Label::create("", font::kBold, 0.6f * timer->getHeight()), {.at = timer->getCenter()}));
 
-    area->add(TableView::create(this, {area->getWidth(), area->getHeight() - banner->getBoxHeight() - timer->getHeight()}));
+    area->add(
+        TableView::create(this, {area->getWidth(), area->getHeight() - banner->getBoxHeight() - timer->getHeight()}));
 }

@@ -65,7 +65,8 @@ void WebViewLayer::createTitleBar() {
                        {.at = {getWidth() / 2, kBarHeight / 2}, .tag = kTitleTag});
 
     _loadingIcon = Sprite::create("loadingicon.png");
-    _bar->add(_loadingIcon, {.at = {_loadingIcon->getWidth(), height / 2}, .z = kLoadingIconTag, .tag = kLoadingIconTag});
+    _bar->add(_loadingIcon,
+              {.at = {_loadingIcon->getWidth(), height / 2}, .z = kLoadingIconTag, .tag = kLoadingIconTag});
     _loadingIcon->runAction(act::forever(act::rotateBy(1, 360)));
 }
 
@@ -78,7 +79,8 @@ void WebViewLayer::showCloseButton() {
 void WebViewLayer::createPage(bool load) {
     const Size size(getWidth(), getHeight() - _bar->getHeight());
     auto* page = add(WebView::create(size), {.at = size.center()});
-    page->didFinishLoading = page->didFailLoading = guarded(this, [this](const std::string&) { stopLoadingIconSoon(); });
+    page->didFinishLoading = page->didFailLoading =
+        guarded(this, [this](const std::string&) { stopLoadingIconSoon(); });
 
     // A phone asks this from its web view's thread. The link runs even if the layer has gone in the meantime.
     page->shouldStartLoading = [layer = Weak<WebViewLayer>(this)](const std::string& url) {

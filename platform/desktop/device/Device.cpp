@@ -128,14 +128,10 @@ void Device::openDeepLink(const std::string& url) {
 
 void Device::defineFacts() {
     const std::pair<std::string_view, std::string> constants[] = {
-        {"getApplicationName", "Vexlo"},
-        {"getInstallerStoreName", "desktop"},
-        {"getInstalledApplications", ""},
-        {"getAllowedPermissions", "INTERNET"},
-        {"getLayOutSizeType", "normal"},
-        {"getDeviceOEM", "Linux"},
-        {"getDeviceModel", "Desktop"},
-        {"getDeviceOSVersion", systemVersion()},
+        {"getApplicationName", "Vexlo"},  {"getInstallerStoreName", "desktop"},
+        {"getInstalledApplications", ""}, {"getAllowedPermissions", "INTERNET"},
+        {"getLayOutSizeType", "normal"},  {"getDeviceOEM", "Linux"},
+        {"getDeviceModel", "Desktop"},    {"getDeviceOSVersion", systemVersion()},
         {"getOperator", "none"},
     };
     for (const auto& [name, value] : constants)
@@ -152,15 +148,19 @@ void Device::defineFacts() {
                          [setting = setting](const Arguments&) { return Settings::text(setting); });
 
     _methods->define({kDeviceHelper, "getAndroidId", kGivesText}, [](const Arguments&) { return androidId(); });
-    _methods->define({kDeviceHelper, "getDeviceId", "(Z)Ljava/lang/String;"}, [](const Arguments&) { return deviceId(); });
-    _methods->define({kDeviceHelper, "isAppOnForeground", "()Z"}, [this](const Arguments&) { return _inForeground.load(); });
-    _methods->define({kDeviceHelper, "isNetworkAvailable", "()Z"}, [this](const Arguments&) { return _networkAvailable.load(); });
+    _methods->define({kDeviceHelper, "getDeviceId", "(Z)Ljava/lang/String;"},
+                     [](const Arguments&) { return deviceId(); });
+    _methods->define({kDeviceHelper, "isAppOnForeground", "()Z"},
+                     [this](const Arguments&) { return _inForeground.load(); });
+    _methods->define({kDeviceHelper, "isNetworkAvailable", "()Z"},
+                     [this](const Arguments&) { return _networkAvailable.load(); });
     _methods->define({kDeviceHelper, "getNetworkType", kGivesText},
                      [this](const Arguments&) { return std::string(_networkAvailable ? "WIFI" : ""); });
 }
 
 void Device::defineFormats() {
-    const auto defineFormat = [this](std::string_view className, std::string_view name, std::string (*format)(long long)) {
+    const auto defineFormat = [this](std::string_view className, std::string_view name,
+                                     std::string (*format)(long long)) {
         _methods->define({className, name, kTextToText}, [format](const Arguments& arguments) {
             return format(base::numberOrZero<long long>(text(arguments, 0)));
         });
@@ -194,11 +194,12 @@ void Device::defineHostRequests() {
     _methods->defineVoid({kAppActivity, "WriteEmailTo", takesTexts(3)}, writeMail);
     // The fourth text names an attachment, which a mailto: address can't carry.
     _methods->defineVoid({kDeviceHelper, "WriteEmailTo", takesTexts(4)}, writeMail);
-    _methods->defineVoid({kAppActivity, "generateNotification", takesTexts(3, "Z")}, [this](const Arguments& arguments) {
-        tellHostLater(_host.notify, text(arguments, 0), text(arguments, 1));
-    });
-    _methods->defineVoid({kAppActivity, "showTopAnimatedNotificationWithMessage", takesTexts(1)},
-                         [this](const Arguments& arguments) { tellHostLater(_host.notify, std::string(), text(arguments, 0)); });
+    _methods->defineVoid(
+        {kAppActivity, "generateNotification", takesTexts(3, "Z")},
+        [this](const Arguments& arguments) { tellHostLater(_host.notify, text(arguments, 0), text(arguments, 1)); });
+    _methods->defineVoid(
+        {kAppActivity, "showTopAnimatedNotificationWithMessage", takesTexts(1)},
+        [this](const Arguments& arguments) { tellHostLater(_host.notify, std::string(), text(arguments, 0)); });
 }
 
 /// What a desktop has nothing for. Only the name is logged: the login notice carries a token.

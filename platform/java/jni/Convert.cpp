@@ -111,10 +111,9 @@ jstring toJava(JNIEnv* env, std::string_view text) {
 StringMap toMap(JNIEnv* env, jobject object) {
     const LocalFrame frame(env);
     const bool isJson = !isA(env, object, "java/util/Map");
-    const jobject keys =
-        isJson ? callObject(env, object, "keys", "()Ljava/util/Iterator;")
-               : callObject(env, callObject(env, object, "keySet", "()Ljava/util/Set;"), "iterator",
-                            "()Ljava/util/Iterator;");
+    const jobject keys = isJson ? callObject(env, object, "keys", "()Ljava/util/Iterator;")
+                                : callObject(env, callObject(env, object, "keySet", "()Ljava/util/Set;"), "iterator",
+                                             "()Ljava/util/Iterator;");
     StringMap map;
     while (keys && callPrimitive(env, &JNIEnv::CallBooleanMethod, keys, "hasNext", "()Z")) {
         const LocalFrame entryFrame(env);

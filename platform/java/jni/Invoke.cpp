@@ -37,7 +37,8 @@ struct ToJava {
 };
 
 /// JNI checks nothing here: an argument of the wrong type would corrupt the JVM.
-std::optional<std::vector<jvalue>> convertArguments(JNIEnv* env, std::string_view parameters, const Arguments& arguments) {
+std::optional<std::vector<jvalue>> convertArguments(JNIEnv* env, std::string_view parameters,
+                                                    const Arguments& arguments) {
     std::vector<jvalue> converted;
     for (const Value& argument : arguments) {
         const std::string_view type = std::visit(TypeOf(), argument);
@@ -109,8 +110,8 @@ std::string_view typeOf(Returns returns) {
 
 } // namespace
 
-std::optional<Value> invoke(JNIEnv* env, jclass type, jobject object, std::string_view name,
-                            std::string_view signature, const Arguments& arguments) {
+std::optional<Value> invoke(JNIEnv* env, jclass type, jobject object, std::string_view name, std::string_view signature,
+                            const Arguments& arguments) {
     const LocalFrame frame(env);
     const auto find = object ? &JNIEnv::GetMethodID : &JNIEnv::GetStaticMethodID;
     const jmethodID method = (env->*find)(type, std::string(name).c_str(), std::string(signature).c_str());

@@ -15,7 +15,8 @@ JNIEXPORT void JNICALL Java_com_ulmek_vexlo_AppActivity_HandlerCallback(JNIEnv*,
     ulmek::native::onBackgroundHandlerCallback();
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_vexlo_AppActivity_setSafeArea(JNIEnv*, jclass, jint top, jint bottom, jint left, jint right) {
+JNIEXPORT void JNICALL Java_com_ulmek_vexlo_AppActivity_setSafeArea(JNIEnv*, jclass, jint top, jint bottom, jint left,
+                                                                    jint right) {
     ulmek::native::onSafeAreaFromJava(top, bottom, left, right);
 }
 

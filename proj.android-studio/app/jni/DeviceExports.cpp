@@ -10,11 +10,13 @@ using java::jni::toText;
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_NetworkChangedReceiver_reachabilityCallback(JNIEnv*, jclass, jboolean reachable) {
+JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_NetworkChangedReceiver_reachabilityCallback(JNIEnv*, jclass,
+                                                                                               jboolean reachable) {
     ulmek::native::reachabilityCallback(reachable);
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_deepIntegratedMessageRecieved(JNIEnv* env, jclass, jobject data) {
+JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_deepIntegratedMessageRecieved(JNIEnv* env, jclass,
+                                                                                        jobject data) {
     ulmek::native::deepIntegratedMessageRecieved(toMap(env, data));
 }
 
@@ -22,11 +24,13 @@ JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_deviceIdCb(JNIEnv* env
     ulmek::native::deviceIdCb(ok, toText(env, id));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_onLocationUpdate(JNIEnv* env, jclass, jboolean ok, jstring latitude, jstring longitude) {
+JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_onLocationUpdate(JNIEnv* env, jclass, jboolean ok,
+                                                                           jstring latitude, jstring longitude) {
     ulmek::native::onLocationUpdate(ok, toText(env, latitude), toText(env, longitude));
 }
 
-JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_externalStorageImageCb(JNIEnv* env, jclass, jboolean ok, jstring path) {
+JNIEXPORT void JNICALL Java_com_ulmek_DeviceHelper_Helper_externalStorageImageCb(JNIEnv* env, jclass, jboolean ok,
+                                                                                 jstring path) {
     ulmek::native::externalStorageImageCb(ok, toText(env, path));
 }
 
