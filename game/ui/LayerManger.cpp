@@ -73,8 +73,8 @@ Node* LayerManger::open(Slot& slot, Node* parent, int z, const std::function<Nod
     return layer;
 }
 
-void LayerManger::showUserProfileLayer(const PlayerInfo* player, bool isMe) {
-    open(_userProfile, scene(), kPlainZ, [&] { return UserProfileLayer::createUserProfileLayer(player, isMe); });
+void LayerManger::showUserProfileLayer(const PlayerInfo* player, bool editable) {
+    open(_userProfile, scene(), kPlainZ, [&] { return UserProfileLayer::createUserProfileLayer(player, editable); });
 }
 
 void LayerManger::showInAppLayer() {

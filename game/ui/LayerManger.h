@@ -12,7 +12,7 @@ class LayerManger : public ulmek::Singleton<LayerManger> {
 public:
     // Showing replaces an open layer of the same kind. With no screen on display, nothing is shown.
 
-    void showUserProfileLayer(const PlayerInfo* player, bool isMe);
+    void showUserProfileLayer(const PlayerInfo* player, bool editable);
     void showInAppLayer();
     /// For a player without a social login these two offer one.
     void showLeaderBoardLayer();

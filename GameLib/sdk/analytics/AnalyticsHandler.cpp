@@ -74,7 +74,9 @@ AnalyticsHandler::Params AnalyticsHandler::getKeyValMapForTracker(const analytic
         return _events.get_value(analytics::kTrackerSection, name, "");
     };
     Params table;
-    const int count = base::numberOrZero(entry(tracker.countKey));
+    // The file is downloaded and then read at every launch, which a huge count would stall for good.
+    constexpr int kMostParameters = 1000;
+    const int count = std::min(base::numberOrZero(entry(tracker.countKey)), kMostParameters);
     for (int index = 0; index < count; ++index) {
         const std::string number = std::to_string(index + 1);
         table.try_emplace(entry(tracker.namePrefix + number), entry(tracker.valuePrefix + number));

@@ -9,6 +9,8 @@
 #include "engine/host/View.h"
 #include "engine/host/WindowEvents.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
