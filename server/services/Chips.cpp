@@ -67,7 +67,7 @@ void rewardVideo(Context& context, const Request& request) {
 void rewardTutorial(Context& context, const Request& request) {
     context.clients.reply(request, query(request.ns()));
     if (context.accounts.redeem(request.player, "tutorial of " + request.player, kTutorialChips))
-        pushMoney(context, request.player, fmt::format("Well done! {} free chips are yours.", kTutorialChips));
+        pushMoney(context, request.player, ""); // No pop-up: the player is on the way to a first table.
 }
 
 } // namespace server::services

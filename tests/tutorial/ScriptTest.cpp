@@ -80,7 +80,7 @@ TEST_F(TutorialScript, PlaysToItsEndWithEveryPrvAndStrayTaps) {
     game.tapText("Play with Real\n   Players");
     std::vector<std::string> heard;
     for (const server::Traffic& stanza : game.hooks().received())
-        if (stanza.kind != wire::ns::kPing)
+        if (stanza.kind != wire::ns::kPing && stanza.kind != "iq") // That acknowledges the reward's push.
             heard.push_back(stanza.kind);
     EXPECT_EQ(heard, std::vector<std::string>{"zirn:iq:tutorial"});
     expectTileJoinsTable();
