@@ -33,8 +33,10 @@ public:
         XML_SetElementHandler(_expat.get(), &call<&XmlTreeBuilder::onStart>, &call<&XmlTreeBuilder::onEnd>);
         XML_SetCharacterDataHandler(_expat.get(), &call<&XmlTreeBuilder::onText>);
         XML_SetStartDoctypeDeclHandler(_expat.get(), &call<&XmlTreeBuilder::onDoctype>);
+#ifdef VEXLO_EXPAT_HAS_REPARSE_DEFERRAL
         // Otherwise expat may sit on the last piece of a split stanza until more bytes come.
         XML_SetReparseDeferralEnabled(_expat.get(), XML_FALSE);
+#endif
         bind("xml", NS_XML);
         bind("", "");
     }
@@ -191,7 +193,9 @@ private:
             passTopLevelItem(); // White space that keeps the connection alive.
     }
 
-    void onDoctype(const char*, const char*, const char*, int) { throw Refusal{"DTD refused"}; }
+    void onDoctype(const char*, const char*, const char*, int) {
+        throw Refusal{"DTD refused"};
+    }
 
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> _expat{XML_ParserCreate("UTF-8"), &XML_ParserFree};
     XmlLimits _limits;
