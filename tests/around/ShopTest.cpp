@@ -107,6 +107,8 @@ TEST_F(Shop, TheMarkOfAPurchaseMovesOnlyWithinAMonth) {
     const std::string first = buyAfter(0);
     const std::string second = buyAfter(30);
     EXPECT_EQ(AppCore::findTimeDifferenceInDays(first, second), 30);
+    EXPECT_EQ(AppCore::findTimeDifferenceInDays("86400.9", "172800.1"), 1);
+    EXPECT_EQ(AppCore::findTimeDifferenceInDays("none", "864000"), 10);
     EXPECT_EQ(buyAfter(31), second);
 }
 

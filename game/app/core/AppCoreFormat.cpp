@@ -42,7 +42,8 @@ std::string AppCore::currentDateTime(const std::time_t* time) {
 }
 
 int AppCore::findTimeDifferenceInDays(const std::string& from, const std::string& to) {
-    return static_cast<int>((base::numberOrZero<double>(to) - base::numberOrZero<double>(from)) / kSecondsPerDay);
+    // Whole seconds, as the marker is written: a fraction or an exponent ends the number.
+    return static_cast<int>((base::numberOrZero<long long>(to) - base::numberOrZero<long long>(from)) / kSecondsPerDay);
 }
 
 std::string AppCore::getTimeDifferenceIn24HourFormat(double end, double now) {
