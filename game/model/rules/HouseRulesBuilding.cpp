@@ -62,9 +62,10 @@ bool HouseRules::checkThrow(const Card& card, std::string& message) {
     if (HouseWidValExist(value, message))
         return false;
     if (LooseCardsWithSumEqualThrownCard(card, nullptr)) {
-        const char* advice = value < kLowestHouseValue ? "You must  pick them up"
-                                                       : "You must make a house by joining them or pick them up";
-        return refuse(message, fmt::format("loose cards of sum {} are lying on table. {}", value, advice));
+        const char* rest = value < kLowestHouseValue
+                               ? " are lying on table. You must  pick them up"
+                               : " are lying on table. You must make a house by joining them or pick them up";
+        return refuse(message, fmt::format("loose cards of sum {}{}", value, rest));
     }
     _context.move.houseval = value;
     _context.move.housestate = House::getStateAsString(LooseCard);
