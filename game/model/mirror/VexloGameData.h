@@ -83,6 +83,8 @@ public:
     std::string hash; ///< The last one agreed with the server.
     std::optional<VexloGameResultStruct> lastResult;
     std::vector<GameMsgStruct> tableChat;
+    std::vector<VexloAnimation> animations; ///< Items go to the host at once; nothing is kept here.
+    bool spareFlag = true;                  ///< Nothing reads it.
 
     std::deque<IncomingNetworkEvent> incomingEvents;
     std::deque<OutgoingNetworkEvent> outgoingEvents;
