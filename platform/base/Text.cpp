@@ -29,6 +29,62 @@ std::string toUpper(std::string_view text) {
     return upper;
 }
 
+namespace {
+
+/// The capital of a letter that UTF-8 writes in two bytes, or the letter itself.
+char32_t capitalOf(char32_t letter) {
+    const auto between = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    const bool odd = letter % 2 == 1;
+    if (between(U'\u00E0', U'\u00FE') && letter != U'\u00F7')
+        return letter - 0x20;
+    if (letter == U'\u00FF')
+        return U'\u0178';
+    // Latin Extended-A keeps each capital just before its small letter, with one shift at U+0138 and back at U+0149.
+    if ((between(U'\u0100', U'\u0137') || between(U'\u014A', U'\u0177')) && odd)
+        return letter - 1;
+    if ((between(U'\u0139', U'\u0148') || between(U'\u0179', U'\u017E')) && !odd)
+        return letter - 1;
+    if (letter == U'\u03C2')
+        return U'\u03A3';
+    // The Greek vowels with an accent.
+    if (letter == U'\u03AC')
+        return U'\u0386';
+    if (between(U'\u03AD', U'\u03AF'))
+        return letter - 0x25;
+    if (letter == U'\u03CC')
+        return U'\u038C';
+    if (between(U'\u03CD', U'\u03CE'))
+        return letter - 0x3F;
+    if (between(U'\u03B1', U'\u03C9'))
+        return letter - 0x20;
+    if (between(U'\u0430', U'\u044F'))
+        return letter - 0x20;
+    if (between(U'\u0450', U'\u045F'))
+        return letter - 0x50;
+    return letter;
+}
+
+} // namespace
+
+std::string toDisplayUpper(std::string_view text) {
+    std::string upper;
+    upper.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t size = firstCharacterSize(text);
+        if (size == 2) {
+            const char32_t letter = capitalOf((static_cast<char32_t>(text[0] & 0x1F) << 6) | (text[1] & 0x3F));
+            upper += static_cast<char>(0xC0 | (letter >> 6));
+            upper += static_cast<char>(0x80 | (letter & 0x3F));
+        } else if (size == 1 && text[0] >= 'a' && text[0] <= 'z') {
+            upper += static_cast<char>(text[0] - ('a' - 'A'));
+        } else {
+            upper.append(text.substr(0, size));
+        }
+        text.remove_prefix(size);
+    }
+    return upper;
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

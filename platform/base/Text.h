@@ -15,6 +15,9 @@ std::string_view trim(std::string_view text);
 /// These change ASCII letters only, whatever the locale.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
+/// For a name shown in capitals: also the accented Latin, the Greek and the Cyrillic letters. Anything else, such as
+/// a letter without a single capital (ß) or a script without case, stays as it is.
+std::string toDisplayUpper(std::string_view text);
 
 /// Every piece between separators, the empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);

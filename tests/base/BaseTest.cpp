@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/MainQueue.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "common/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -61,4 +62,18 @@ TEST(Files, OutsideTextCannotLeaveTheFolder) {
     EXPECT_TRUE(isPlainFileName("fb_12.png"));
     for (const char* name : {"", ".", "..", "a/b", "a\\b", "../x"})
         EXPECT_FALSE(isPlainFileName(name)) << name;
+}
+
+TEST(Text, ANameInCapitalsTakesEveryScriptThatHasThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zoë O'Brien", "ZOË O'BRIEN"},
+        {"Мария Иванова ёж", "МАРИЯ ИВАНОВА ЁЖ"},
+        {"Σωκράτης", "ΣΩΚΡΆΤΗΣ"},
+        {"Łukasz Żółć ÿ", "ŁUKASZ ŻÓŁĆ Ÿ"},
+        // No capital of its own, no case at all, and bytes that aren't UTF-8.
+        {"Straße ÷ प्रिया 李明", "STRAßE ÷ प्रिया 李明"},
+        {"a\xC3", "A\xC3"},
+    };
+    for (const auto& [name, capitals] : cases)
+        EXPECT_EQ(toDisplayUpper(name), capitals) << name;
 }

@@ -57,8 +57,8 @@ Node* createRow(const char* picture, Size cell, const std::string& name) {
     Node* row = NineSlice::create(picture, cell.scaled(0.95, 0.9));
     row->setTag(kRowTag);
     // Capitals are wider, so they come before the cut.
-    const std::string shown =
-        AppCore::getTrimmedStringToFitIn(base::toUpper(name), kNameWidth * row->getWidth(), font::kBold, kTextSize);
+    const std::string shown = AppCore::getTrimmedStringToFitIn(base::toDisplayUpper(name), kNameWidth * row->getWidth(),
+                                                               font::kBold, kTextSize);
     row->add(Label::create(shown, font::kBold, kTextSize),
              {.at = row->pointAt(kNameLeft, 0.5), .anchor = anchor::kLeft, .z = 1, .tag = kNameTag});
     return row;
@@ -169,7 +169,7 @@ Node* SendReceiveGiftsLayer::createGiftRow(int index, Size cell) {
 }
 
 MenuItem* SendReceiveGiftsLayer::addAcceptButton(Node* row, int index) {
-    Node* face = getSpriteWithText(base::toUpper((*_received)[index].buttontitle), kGreenButtonPicture);
+    Node* face = getSpriteWithText(base::toDisplayUpper((*_received)[index].buttontitle), kGreenButtonPicture);
     restyled(face, {captionOf(face)->getWidth() + kAcceptPadding, 0.4f * row->getHeight()});
     return row->add(Menu::create(), {.tag = kAcceptMenuTag})
         ->add(MenuItem::create(face, [this](Node* sender) { acceptButtonCallback(sender); }),

@@ -128,7 +128,8 @@ MenuItem* InviteLayer::createFriendItem(int index) {
     item->add(Sprite::create("inviteplayerbg.png"), {.at = center, .z = kMarkZ, .tag = kSelectedMarkTag})
         ->setVisible(checkIfSelected(challenge ? entry.GetJid().Str() : entry.GetFriendId()));
 
-    const std::string name = GameHelper::getTrimmedStringWithRange(base::toUpper(entry.GetFriendName()), kLongestName);
+    const std::string name =
+        GameHelper::getTrimmedStringWithRange(base::toDisplayUpper(entry.GetFriendName()), kLongestName);
     item->add(Label::create(name, font::kRegular, 18, color::kBlack), {.at = {center.x, -8}});
 
     loadPicture(entry, item->add(::Mask::getInstance()->getCircularMask(kMaskRadius), {.at = center, .tag = kMaskTag}));

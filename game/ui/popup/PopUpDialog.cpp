@@ -143,6 +143,8 @@ void PopUpDialog::removeDialogWithAnimation() {
 void PopUpDialog::removeDialog() {
     ulmek::Log::getInstance()->writeLog(ulmek::Log::LOG_ERROR, "PopUpDialog", "SETTING NULL ON REMOVE DIALOG");
     removePartyMenu();
+    for (const auto& form : _forms)
+        form->onRemoved();
     removeListener(std::exchange(_keyListener, 0));
     unschedule(kDismissTick);
     if (_backdrop)
@@ -163,8 +165,6 @@ void PopUpDialog::removePartyMenu() {
     if (!menu)
         return;
     menu->setEnabled(false);
-    if (_codeBox)
-        _codeBox->stopEditing();
     menu->removeAllListeners();
     menu->removeFromParent();
     _selectedItem = nullptr;

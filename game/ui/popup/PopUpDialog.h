@@ -156,9 +156,12 @@ private:
         virtual void onTapOutside() {}
         /// True when the box is this form's.
         virtual bool onReturn(engine::EditBox*) { return false; }
+        /// The pop-up is being removed: a box still being edited must let go of the keyboard.
+        virtual void onRemoved() {}
     };
 
     struct GuestNameForm;
+    struct PartyForm;
     struct PromotionForm;
     struct ProfileCardForm;
     struct EnergyForm;
@@ -173,6 +176,8 @@ private:
     }
 
     void createAndShowPopUp(POPUP_TYPE kind);
+    /// Any box that no form takes is the party's code box.
+    void submitPartyCode(engine::EditBox* box);
     void schedulerCallBack(float elapsed);
     void removePartyMenu();
     /// Gives the panel another picture and size, in the middle of the screen.
@@ -221,8 +226,5 @@ private:
     engine::Weak<engine::MenuItem> _selectedItem;
     /// Request ids, cancelled when the pop-up leaves the scene.
     std::vector<int> _pendingDownloads;
-
-    engine::Weak<engine::EditBox> _codeBox;
-    std::string _partyCode;
     std::vector<std::unique_ptr<Form>> _forms;
 };

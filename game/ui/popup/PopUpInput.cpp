@@ -135,12 +135,6 @@ void PopUpDialog::editBoxReturn(EditBox* box) {
     for (const auto& form : _forms)
         if (form->onReturn(box))
             return;
-    if (!box->wasReturnKeyPressed())
-        return;
-
-    _partyCode = box->getText();
-    if (_partyCode.empty())
-        return;
-    AppCore::getDelegate()->joinPublicTable("party", _partyCode);
-    box->post([box] { box->setText(""); });
+    if (box->wasReturnKeyPressed())
+        submitPartyCode(box);
 }

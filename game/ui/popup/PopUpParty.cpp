@@ -123,6 +123,17 @@ bool acknowledgeTap() {
 
 } // namespace
 
+struct PopUpDialog::PartyForm : Form {
+    void onRemoved() override {
+        if (codeBox)
+            codeBox->stopEditing();
+    }
+
+    Weak<EditBox> codeBox;
+    /// The last code sent; the box itself empties after each.
+    std::string partyCode;
+};
+
 void PopUpDialog::joinPartyDialog() {
     if (!_panel)
         return;
@@ -130,17 +141,27 @@ void PopUpDialog::joinPartyDialog() {
     _icon->setVisible(false);
     restylePanel("party_overlay.png", kPanelSize);
 
-    _codeBox = addJoinSection(_panel);
-    _codeBox->setDelegate(this);
-    addWrongCodeLabel(_panel, _codeBox);
+    EditBox* box = addJoinSection(_panel);
+    form<PartyForm>().codeBox = box;
+    box->setDelegate(this);
+    addWrongCodeLabel(_panel, box);
 
     Menu* menu = add(Menu::create(), {.tag = kPartyMenuTag});
-    menu->add(createJoinButton(_codeBox, [this] { joinPartyButtonSelector(); }));
+    menu->add(createJoinButton(box, [this] { joinPartyButtonSelector(); }));
     menu->add(createCreateSection([this] { createPartyButtonSelector(); }), {.at = _panel->getPosition()});
     menu->add(createNearbySection([this] { searchNearbyPartyButtonSelector(); }),
               {.at = _panel->getPosition() - Vec2(0, kSectionStep), .tag = kNearbyTag});
     acceptTouchesOnMenu(menu);
     acceptTouchesOnPopUp();
+}
+
+void PopUpDialog::submitPartyCode(EditBox* box) {
+    PartyForm& party = form<PartyForm>();
+    party.partyCode = box->getText();
+    if (party.partyCode.empty())
+        return;
+    AppCore::getDelegate()->joinPublicTable("party", party.partyCode);
+    box->post([box] { box->setText(""); });
 }
 
 void PopUpDialog::createPartyButtonSelector() {
