@@ -18,6 +18,14 @@ long countEntries(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+/// A sanitizer's allocator replaces the C library's, whose own count then stays at 0.
+std::size_t bytesInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+#else
 /// The allocator counts the freed blocks that it caches for this thread as in use, so that cache is filled first.
 std::size_t bytesInUse() {
     constexpr std::size_t kLargestCached = 1040;
@@ -26,6 +34,7 @@ std::size_t bytesInUse() {
         const std::vector<std::vector<char>> blocks(kMoreThanCached, std::vector<char>(size));
     return mallinfo2().uordblks;
 }
+#endif
 
 TEST_F(SessionEnd, TheReasonDecidesWhetherTheAddressIsKept) {
     struct Case {
