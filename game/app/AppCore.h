@@ -711,6 +711,8 @@ private:
     void startDeletionCountdown();
     bool takeOwnEntry(const FriendInfo& entry);
     void mergeFriend(FriendInfo& entry);
+    /// My display name, on the lobby and on my leaderboard row.
+    void setMyNickname(const std::string& name);
     void handOverPendingGifts();
     /// The gifts screen, if it is open and the session can carry what follows from a result.
     SendReceiveGiftsLayer* giftScreenReadyForResult() const;

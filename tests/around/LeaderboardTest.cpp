@@ -69,4 +69,26 @@ TEST_F(Leaderboard, PutsMeFirstAndTheOthersByTheirRankAsANumber) {
     EXPECT_EQ(find<TableView>()->getRowCount(), 0);
 }
 
+/// A guest who took a name, and then logs in with the social network in the same run.
+class LeaderboardAfterAGuest : public test::LobbyTest {};
+
+TEST_F(LeaderboardAfterAGuest, ShowsTheSocialNameOnMyRow) {
+    tapPicture("vexlo_mainplayer_timer.png");
+    settle();
+    choose("EDIT");
+    typeInBox("Ria Desk");
+    choose("LET'S PLAY ");
+    ASSERT_EQ(app().getMyNickName(), "Ria Desk");
+
+    // The friends, who bring the account's own name, may come after the leaderboard.
+    hooks().delayNext("ulmek:game:contacts", std::chrono::milliseconds(300));
+    loginSocially("Ben Carter");
+    settle();
+    EXPECT_EQ(app().getLeaderInfo()->leaders.front().name, "Ben Carter");
+    choose("Leaderboard");
+    snapshot("leaderboard-after-guest");
+    EXPECT_TRUE(findText("Ben Carter", findPicture("vexlo_lb_mainplayer.png"))) << describe();
+    EXPECT_FALSE(shows("Ria Desk"));
+}
+
 } // namespace

@@ -162,8 +162,7 @@ void AppCore::OnVcardInfoSuccess(VCardInfoStrt card) {
                 refreshMineAvatar();
         }
         if (!card.nickname.empty()) {
-            _state->player.myNickname = card.nickname;
-            updateUserNameInMainScene(card.nickname);
+            setMyNickname(card.nickname);
         }
     }
     if (hasPicture(card))

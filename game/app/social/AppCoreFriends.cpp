@@ -19,6 +19,11 @@ int rankOf(const VexloLeaderInfo& row) {
     return base::leadingNumber<int>(row.rank).value_or(std::numeric_limits<int>::max());
 }
 
+/// Empty before my own identity is known.
+std::string myBareJid(const AppCore& app) {
+    return app.getMineInfo() ? app.getMineInfo()->GetJid().bare().Str() : "";
+}
+
 std::string guestNickname(const AppCore& app, const FriendInfo& entry) {
     if (defaults().getStringForKey(keys::kAppleUserId).empty())
         return defaults().getStringForKey(keys::kGuestNickName);
@@ -50,8 +55,7 @@ bool AppCore::takeOwnEntry(const FriendInfo& entry) {
     _state->player.myFriend = toFriend(entry);
     if (bySocialId) {
         getMineInfo()->SetAvatarImagePath(g_mainApp->GetImageCacheFilePath() + getMyId() + ".png");
-        _state->player.myNickname = entry.name;
-        updateUserNameInMainScene(entry.name);
+        setMyNickname(entry.name);
         refreshMineAvatar();
     } else {
         const std::string nickname = guestNickname(*this, entry);
@@ -90,6 +94,16 @@ void AppCore::setOnlinePlayersList(const std::string& jid) {
         online.push_back(jid);
 }
 
+void AppCore::setMyNickname(const std::string& name) {
+    _state->player.myNickname = name;
+    updateUserNameInMainScene(name);
+    // The name is kept over a logout, so the leaderboard may have come under the previous account's name, before the
+    // friends list that brings this account's own.
+    if (std::optional<VexloLeaderInfoStruct>& board = _state->friends.leaderBoard;
+        board && !board->leaders.empty() && board->leaders.front().user == myBareJid(*this))
+        board->leaders.front().name = name;
+}
+
 void AppCore::updateUserNameInMainScene(const std::string& name) {
     if (MainScene* lobby = getMainScene())
         lobby->updateName(name);
@@ -104,8 +118,7 @@ void AppCore::OnGetVexloLeaderBoardSuccess(const VexloLeaderInfoStruct& reply) {
     _state->friends.leaderBoard = reply;
     std::vector<VexloLeaderInfo>& rows = _state->friends.leaderBoard->leaders;
 
-    const std::string me = getMineInfo() ? getMineInfo()->GetJid().bare().Str() : "";
-    if (const auto mine = std::ranges::find(rows, me, &VexloLeaderInfo::user); mine != rows.end()) {
+    if (const auto mine = std::ranges::find(rows, myBareJid(*this), &VexloLeaderInfo::user); mine != rows.end()) {
         mine->name = orElse(getMyNickName(), mine->name);
         std::iter_swap(mine, rows.begin());
     }
