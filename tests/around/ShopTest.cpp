@@ -64,6 +64,15 @@ TEST_F(Shop, APurchaseIsRecordedReportedCreditedOnceAndConsumedAfterTheServerAcc
     EXPECT_TRUE(find<InAppLayer>());
     expectChips(kStartingChips + 35'000);
 
+    // The thanks stand over the shop until the back key closes them; the next one closes the shop.
+    const char* thanks = "Thank you! 35,000 Chips are yours.";
+    EXPECT_TRUE(shows(thanks));
+    goBack();
+    EXPECT_FALSE(shows(thanks));
+    EXPECT_TRUE(find<InAppLayer>());
+    goBack();
+    EXPECT_FALSE(find<InAppLayer>());
+
     restart();
     waitForLobby();
     EXPECT_EQ(hooks().received(kReceipt).size(), 1u);
