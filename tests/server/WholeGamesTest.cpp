@@ -60,13 +60,19 @@ protected:
         ASSERT_EQ(table.turn, table.seatOf(player.jid())->index);
         player.expectSameAs(table);
         ASSERT_TRUE(!_mode.twoHouses || std::ranges::count_if(table.floor, &Pile::isHouse) <= 2);
-        if (oneIn(100))
+        if (oneIn(100)) {
+            ++_tally["dozes"];
             return player.doze();
-        if (player.mustBid())
-            return player.bid(hooks.suggestBid(player.jid()));
+        }
+        if (player.mustBid()) {
+            const int bid = hooks.suggestBid(player.jid());
+            ++_tally[bid == 0 ? "redeals" : "bids"];
+            return player.bid(bid);
+        }
 
         const std::vector<Play> moves = hooks.legalMoves(player.jid());
         ASSERT_FALSE(moves.empty());
+        ++_tally["moves"];
         player.move(moves[oneIn(2) ? 0 : _random() % moves.size()]);
     }
 
@@ -87,6 +93,7 @@ protected:
                 ASSERT_FALSE(HasFailure());
             }
             server.poll();
+            checkTurnsAlternate();
             if (!hooks.sent("zirn:iq:turn").empty())
                 lastNews = base::Clock::monotonic();
             ASSERT_LT(base::Clock::monotonic() - lastNews, 5min) << "The table has stalled";
@@ -95,12 +102,34 @@ protected:
         }
     }
 
+    /// Each player hears of every turn once, and of the two teams by turns, from a deal's bid to its end.
+    void checkTurnsAlternate() {
+        for (const MirrorPlayer& player : _players)
+            if (const auto table = hooks.table(player.jid()))
+                for (const SeatView& seat : table->seats)
+                    _teams[seat.player] = teamOf(seat.index);
+        for (const Traffic& push : hooks.sent()) {
+            // A new deal, or a rejoin after turns that this player may have missed.
+            if (push.kind == "zirn:iq:bidturn" || push.kind == "zirn:iq:sync")
+                _lastTeamTold.erase(push.player);
+            if (push.kind != "zirn:iq:turn")
+                continue;
+            const std::size_t start = push.xml.find("<player>") + std::strlen("<player>");
+            const int team = _teams.at(push.xml.substr(start, push.xml.find("</player>", start) - start));
+            const auto [last, isFirst] = _lastTeamTold.try_emplace(push.player, team);
+            EXPECT_TRUE(isFirst || last->second != team) << "A team's second turn in a row: " << push.xml;
+            last->second = team;
+        }
+    }
+
     void reconnect(MirrorPlayer& player) {
         // A result is sent once, and whoever is between two connections then never sees it.
         player.receive();
         const auto table = hooks.table(player.jid());
-        if (table && (table->phase == Phase::Bidding || table->phase == Phase::Playing))
+        if (table && (table->phase == Phase::Bidding || table->phase == Phase::Playing)) {
+            ++_tally["reconnects"];
             player.logIn();
+        }
     }
 
     static void checkScores(const VexloGameResultStruct& result) {
@@ -123,6 +152,8 @@ protected:
 
     void checkResults() {
         const std::vector<VexloGameResultStruct>& results = _players.front().results;
+        ++_tally["games"];
+        _tally["deals"] += static_cast<int>(results.size());
         for (const VexloGameResultStruct& result : results) {
             checkScores(result);
             const int lead = std::stoi(result.teams[0].totalpoints) - std::stoi(result.teams[1].totalpoints);
@@ -146,6 +177,10 @@ protected:
     const Mode _mode = modeOf(GetParam());
     std::mt19937 _random{static_cast<unsigned>(GetParam())};
     std::deque<MirrorPlayer> _players;
+    std::map<std::string, int> _teams;
+    std::map<std::string, int> _lastTeamTold;
+    /// Printed at the end, for the figures of a long run.
+    std::map<std::string, int> _tally;
 };
 
 TEST_P(WholeGames, EndWithMirrorsInStepAndEveryPointAndChipAccountedFor) {
@@ -155,6 +190,10 @@ TEST_P(WholeGames, EndWithMirrorsInStepAndEveryPointAndChipAccountedFor) {
         ASSERT_NO_FATAL_FAILURE(playToTheEnd());
         checkResults();
     }
+    std::string figures;
+    for (const auto& [name, count] : _tally)
+        figures += fmt::format(" {}={}", name, count);
+    fmt::print("Played:{}\n", figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, WholeGames, testing::Range(0, kModes), [](const auto& info) {
