@@ -49,9 +49,11 @@ const GamePlayLayer& required(const GamePlayLayer* layer) {
 
 void TablePlayer::fail(const std::string& problem) const {
     _game.snapshot("failure");
+    const std::string me = _game.me();
+    const std::optional<server::TableView> view = _game.hooks().table(me);
     throw std::runtime_error(fmt::format("{}\nScreen: {}\nServer: {}\nTexts: {}", problem,
                                          layer() && layer()->getFloor() ? seen().describe() : "no table",
-                                         _game.hooks().table(_game.me()) ? truth().describe() : "no table",
+                                         view ? SeenTable::onServer(*view, me).describe() : "no table",
                                          Stage::texts()));
 }
 
@@ -60,6 +62,15 @@ server::TableView TablePlayer::table() const {
     if (!view)
         fail("The server has no seat for the player.");
     return *std::move(view);
+}
+
+SeenTable TablePlayer::truth() const {
+    // Once: the session's thread empties it when the connection drops, and then the table would have no seat for me.
+    const std::string me = _game.me();
+    const std::optional<server::TableView> view = _game.hooks().table(me);
+    if (!view)
+        fail("The server has no seat for the player.");
+    return SeenTable::onServer(*view, me);
 }
 
 bool TablePlayer::isAtRest() const {
@@ -75,8 +86,9 @@ bool TablePlayer::isMyTurn() const {
     if (!isAtRest() ||
         !(layer()->getChildByTag(tableTag::kDoneButton) || layer()->getChildByTag(tableTag::kBidControls)))
         return false;
-    const std::optional<server::TableView> view = _game.hooks().table(_game.me());
-    return view && layer()->getTwin()->isMyTurn() && view->turn == view->seatOf(_game.me())->index;
+    const std::string me = _game.me();
+    const std::optional<server::TableView> view = _game.hooks().table(me);
+    return view && layer()->getTwin()->isMyTurn() && view->turn == view->seatOf(me)->index;
 }
 
 bool TablePlayer::showsResult() const {
@@ -122,11 +134,12 @@ void TablePlayer::watch() {
     // After a snapshot the server holds its pushes back, and is ahead of the screen.
     if (now - _watchedSince <= server::pace::kSceneChange || !isAtRest())
         return;
-    const std::optional<server::TableView> view = _game.hooks().table(_game.me());
+    const std::string me = _game.me();
+    const std::optional<server::TableView> view = _game.hooks().table(me);
     if (!view || view->phase != Phase::Playing || view->movesPlayed == 0)
         return;
     if (const std::pair move(view->round, view->movesPlayed); std::exchange(_compared, move) != move) {
-        if (seen() != truth())
+        if (seen() != SeenTable::onServer(*view, me))
             fail(fmt::format("The screen differs from the server after move {}.", view->movesPlayed));
         ++movesCompared;
     }

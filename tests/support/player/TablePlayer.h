@@ -20,7 +20,7 @@ public:
     server::TableView table() const;
     SeenTable seen() const { return SeenTable::onScreen(*layer()); }
     /// What the screen should show.
-    SeenTable truth() const { return SeenTable::onServer(table(), _game.me()); }
+    SeenTable truth() const;
     /// Nothing moves or waits to be shown, and no move is half built or unanswered.
     bool isAtRest() const;
     /// The server and the screen both say so.
