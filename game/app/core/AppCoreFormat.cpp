@@ -68,7 +68,8 @@ std::string AppCore::getChipsInShortFormat(int amount) {
 }
 
 int AppCore::getRandomNumber(int min, int max) {
-    std::mt19937 generator(std::random_device{}());
+    // The system's device, not the processor's own instruction that the library prefers where there is one.
+    std::mt19937 generator(std::random_device("/dev/urandom")());
     return std::uniform_int_distribution(min, max)(generator);
 }
 
