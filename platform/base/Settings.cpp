@@ -20,6 +20,13 @@ bool isFlag(std::string_view value) {
     return value == "true" || value == "false";
 }
 
+/// A socket would quietly cut a larger number down to some other port. 0 lets a server take any free one.
+bool isPort(std::string_view value) {
+    constexpr int kHighestPort = 65535;
+    const std::optional<int> port = parseNumber<int>(value);
+    return port && *port >= 0 && *port <= kHighestPort;
+}
+
 template <class OnValue>
 void parse(std::string_view iniText, OnValue onValue) {
     std::string_view section;
@@ -97,6 +104,8 @@ void Settings::set(std::string_view name, std::string_view value) {
         throw SettingsError(fmt::format("\"{}\" must be a whole number", name));
     if (isFlag(original) && !isFlag(value))
         throw SettingsError(fmt::format("\"{}\" must be true or false", name));
+    if (name.ends_with("_port") && !isPort(value))
+        throw SettingsError(fmt::format("\"{}\" must be a port, from 0 to 65535", name));
     entry->second = value;
 }
 

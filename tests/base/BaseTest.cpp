@@ -44,7 +44,8 @@ TEST(Settings, AFileOverridesDefaultsAndItsMistakesNameTheLine) {
     EXPECT_EQ(Settings::number("server.tls_port"), 7000);
     EXPECT_EQ(Settings::text("server.host"), "localhost");
 
-    for (const char* bad : {"[server]\nhots = x", "[server]\ntls_port = many", "\nnonsense"})
+    for (const char* bad : {"[server]\nhots = x", "[server]\ntls_port = many", "[server]\nplain_port = 70000",
+                            "[server]\ntls_port = -1", "\nnonsense"})
         EXPECT_THAT([&] { Settings::load(bad); }, testing::ThrowsMessage<SettingsError>(testing::StartsWith("line 2")));
     Settings::resetToDefaults();
 }
