@@ -20,7 +20,7 @@ struct Stake {
     std::int64_t costOf(int lead) const { return boot + std::int64_t{chipsPerPoint} * std::min(lead, kMaxPoints); }
     std::int64_t worstLoss() const { return costOf(kMaxPoints); }
     /// The client warns whoever leaves of a buy-in for each opponent and a hundred points: that must be the worst loss.
-    std::int64_t buyIn(int opponents) const { return (worstLoss() - 100 * chipsPerPoint) / opponents; }
+    std::int64_t buyIn(int opponents) const { return (worstLoss() - std::int64_t{100} * chipsPerPoint) / opponents; }
 };
 
 /// Public tables play at the first.

@@ -215,7 +215,7 @@ private:
         for (Piles rest = idea.piles; rest != 0; rest &= rest - 1)
             piles.push_back(&_position.floor[std::countr_zero(rest)]);
         // Onto a house, if there is one: it stays where it is while the loose cards come to it.
-        std::ranges::stable_partition(piles, &Pile::isHouse);
+        std::stable_partition(piles.begin(), piles.end(), [](const Pile* pile) { return pile->isHouse(); });
 
         Cards gathered = piles.empty() ? Cards() : piles.front()->cards;
         play.steps.push_back({idea.card, {}, gathered});

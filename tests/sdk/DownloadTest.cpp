@@ -9,27 +9,35 @@ namespace test {
 namespace {
 
 TEST_F(DownloadTest, OnePictureIsFetchedOnceAndNotAgainAfterARestart) {
+    const server::Certificates certificates = server::ensureCertificates(profile.path());
+    base::Settings::set("server.ca_file", certificates.root.string());
+    WebServer secure(certificates.identity);
     const std::string picture("\x89PNG\0\r\n", 7);
-    const std::string url = server.serve("/a.png", picture);
 
-    const int first = web().getWebPage(request(url, "first"));
-    const int second = web().getWebPage(request(url, "second"));
-    settle();
-    EXPECT_THAT(takeHeard(), ElementsAre("first " + picture, "second " + picture));
-    EXPECT_EQ(responses[0].requestId, first);
-    EXPECT_EQ(responses[1].requestId, second);
-    EXPECT_EQ(responses[1].medium, UResponse::MEDIUM_NETWORK);
-    EXPECT_EQ(responses[1].statusCode, 200);
-    EXPECT_EQ(responses[1].contentType, "image/png");
-    EXPECT_EQ(base::readFile(responses[1].filePath), picture);
+    for (WebServer* origin : {&server, &secure}) {
+        const std::string url = origin->serve("/a.png", picture);
+        SCOPED_TRACE(url);
+        responses.clear();
+        const int first = web().getWebPage(request(url, "first"));
+        const int second = web().getWebPage(request(url, "second"));
+        settle();
+        EXPECT_THAT(takeHeard(), ElementsAre("first " + picture, "second " + picture));
+        ASSERT_THAT(responses, SizeIs(2));
+        EXPECT_EQ(responses[0].requestId, first);
+        EXPECT_EQ(responses[1].requestId, second);
+        EXPECT_EQ(responses[1].medium, UResponse::MEDIUM_NETWORK);
+        EXPECT_EQ(responses[1].statusCode, 200);
+        EXPECT_EQ(responses[1].contentType, "image/png");
+        EXPECT_EQ(base::readFile(responses[1].filePath), picture);
 
-    EXPECT_EQ(web().getWebPage(request(url, "third")), WebManager::kServedFromCache);
-    EXPECT_EQ(responses.back().medium, UResponse::MEDIUM_MEMORY);
-    restart();
-    EXPECT_EQ(web().getWebPage(request(url, "fourth")), WebManager::kServedFromCache);
-    EXPECT_EQ(responses.back().medium, UResponse::MEDIUM_DISK);
-    EXPECT_THAT(takeHeard(), ElementsAre("third " + picture, "fourth " + picture));
-    EXPECT_THAT(server.requests(), SizeIs(1));
+        EXPECT_EQ(web().getWebPage(request(url, "third")), WebManager::kServedFromCache);
+        EXPECT_EQ(responses.back().medium, UResponse::MEDIUM_MEMORY);
+        restart();
+        EXPECT_EQ(web().getWebPage(request(url, "fourth")), WebManager::kServedFromCache);
+        EXPECT_EQ(responses.back().medium, UResponse::MEDIUM_DISK);
+        EXPECT_THAT(takeHeard(), ElementsAre("third " + picture, "fourth " + picture));
+        EXPECT_THAT(origin->requests(), SizeIs(1));
+    }
 }
 
 TEST_F(DownloadTest, TenRedirectsAreFollowed) {

@@ -34,31 +34,30 @@ void FlurryHandler::stopSession() {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Plugin unloaded");
 }
 
-bool FlurryHandler::hasSession(const char* operation) const {
+bool FlurryHandler::hasSession(const char* missingText) const {
     if (!_plugin)
-        Log::getInstance()->writeLog(Log::LOG_ERROR, kLogTag, "%s : Plugin Not Loaded! Did you call start session?",
-                                     operation);
+        Log::getInstance()->writeLog(Log::LOG_ERROR, kLogTag, std::string(missingText));
     return _plugin != nullptr;
 }
 
 void FlurryHandler::setCaptureUncaughtException(bool capture) {
-    if (hasSession("setCaptureUncaughtException"))
+    if (hasSession("setCaptureUncaughtException : Plugin Not Loaded! Did you call start session?"))
         _plugin->catchUncaughtExceptions(capture);
 }
 
 void FlurryHandler::logEvent(const std::string& name, const plugin::StringMap& parameters) {
     if (parameters.size() > kParamLimit)
         Log::getInstance()->writeLog(Log::LOG_ERROR, kLogTag, "FLURRY_PARAM_LIMIT exceeded");
-    if (hasSession("logEvent"))
+    if (hasSession("logEvent : Plugin Not Loaded! Did you call start session?"))
         _plugin->logEvent(name, parameters);
 }
 
 void FlurryHandler::logError(const std::string& id, const std::string& message) {
-    if (hasSession("logError"))
+    if (hasSession("logError : Plugin Not Loaded! Did you call start session?"))
         _plugin->logError(id, message);
 }
 
 void FlurryHandler::logPageView(const std::string& /*pageName*/) {
-    if (hasSession("logPageView"))
+    if (hasSession("logPageView : Plugin Not Loaded! Did you call start session?"))
         _plugin->call("logPageView");
 }

@@ -22,7 +22,8 @@ public:
     void logPageView(const std::string& pageName);
 
 private:
-    bool hasSession(const char* operation) const;
+    /// Logs the text when there is no session.
+    bool hasSession(const char* missingText) const;
 
     std::unique_ptr<plugin::AnalyticsPlugin> _plugin;
 };

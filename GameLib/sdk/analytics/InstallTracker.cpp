@@ -11,6 +11,7 @@
 #include "sdk/location/LocationManager.h"
 #include "sdk/storage/SharedPreference.h"
 #include "sdk/util/Md5.h"
+#include "xmpp/Encoding.h"
 
 namespace ulmek {
 namespace {
@@ -32,21 +33,21 @@ constexpr java::Method kNotifyLogin{java::kInstallReferrerNotifier, "notifyLogin
 /// The token that proves a login, and the pairs that go with it.
 struct Tokens {
     std::string token;
-    std::string pairs = addParam("fbToken", "") + addParam("guestToken", "");
+    std::string pairs = "&fbToken=&guestToken=";
 };
 
 Tokens loginTokens() {
     const DeviceHelper& device = *DeviceHelper::getInstance();
     switch (SessionLink::get().loginType()) {
     case LoginType::Social:
-        return {device.getToken(), addParam("fbToken", device.getToken()) + addParam("guestToken", "")};
+        return {device.getToken(), "&fbToken=" + talk_base::UrlEncodeString(device.getToken()) + "&guestToken="};
     case LoginType::Google:
         return {device.getToken()};
     case LoginType::Apple:
         return {"", ""};
     default:
         const std::string token = InstallTracker::generate_guest_token(device.getUserID());
-        return {token, addParam("fbToken", "") + addParam("guestToken", token)};
+        return {token, "&fbToken=&guestToken=" + talk_base::UrlEncodeString(token)};
     }
 }
 
@@ -144,7 +145,7 @@ std::string InstallTracker::getAllParams(RequestType type, bool withTokens) cons
     const bool isLogin = type == REQUEST_LOGIN;
     const Tokens tokens = isLogin && withTokens ? loginTokens() : Tokens();
 
-    std::string query = addParam("deviceId", device.getNormalizedDeviceId(), true);
+    std::string query = "deviceId=" + talk_base::UrlEncodeString(device.getNormalizedDeviceId());
     query += addParam("dev_id_2", device.getAndroidId());
     query += addParam("dev_id_type", device.getDeviceIdType());
     query += addParam("allPermissions", "");

@@ -27,10 +27,10 @@ SharedBytes CacheFiles::readFile(const std::string& name) const {
     const std::string path = getBaseFilePath() + name;
     const std::optional<std::string> content = base::readFile(path);
     if (!content) {
-        Log::getInstance()->writeLog(Log::LOG_ERROR, logTag, "Could NOT read %s file : %s", _noun, path.c_str());
+        Log::getInstance()->writeLog(Log::LOG_ERROR, logTag, _fileWording.readFailed, path.c_str());
         return nullptr;
     }
-    Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, "Read %s file : %s", _noun, path.c_str());
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, _fileWording.read, path.c_str());
     return toBytes(*content);
 }
 
@@ -40,7 +40,7 @@ bool CacheFiles::writeFile(const std::string& name, const Bytes& bytes) const {
         Log::getInstance()->writeLog(Log::LOG_ERROR, logTag, "Could NOT write file : %s", path.c_str());
         return false;
     }
-    Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, "Wrote %s file : %s", _noun, path.c_str());
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, _fileWording.wrote, path.c_str());
     return true;
 }
 

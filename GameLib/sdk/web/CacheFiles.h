@@ -17,8 +17,17 @@ public:
     void deleteFile(const std::string& name) const;
 
 protected:
-    /// `noun` is what the log calls a file's content.
-    CacheFiles(const char* logTag, const char* noun) : logTag(logTag), _noun(noun) {}
+    /// How the log tells of reading and writing a file. Each is a format that may take the file's path once.
+    struct FileWording {
+        const char* readFailed;
+        const char* read;
+        const char* wrote;
+    };
+    /// The download caches name the file's content a page.
+    static constexpr FileWording kPageWording{"Could NOT read WebPage file : %s", "Read WebPage file : %s",
+                                              "Wrote WebPage file : %s"};
+
+    CacheFiles(const char* logTag, const FileWording& wording) : logTag(logTag), _fileWording(wording) {}
     ~CacheFiles() = default;
 
     /// Replaces a file in one step. It doesn't wait for the disk: that would stall a frame, and all this is a cache.
@@ -27,7 +36,7 @@ protected:
     const char* const logTag;
 
 private:
-    const char* const _noun;
+    const FileWording _fileWording;
 };
 
 } // namespace ulmek

@@ -50,7 +50,7 @@ std::string recordLine(const std::string& key, Expiry expiry) {
 } // namespace
 
 DownloadCache::DownloadCache(const Wording& wording, std::string recordsFileName)
-    : CacheFiles(wording.tag, wording.noun), _wording(wording), recordsFileName(std::move(recordsFileName)) {
+    : CacheFiles(wording.tag, wording.files), _wording(wording), recordsFileName(std::move(recordsFileName)) {
     sanitizeDiskFiles();
     readDiskCacheRecords();
 }
@@ -97,7 +97,7 @@ bool DownloadCache::isStoredInDiskCache(const std::string& key, SharedBytes& byt
 
     const std::string name = encodeFilename(key);
     if (!isFresh(record->second)) {
-        Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, _wording.staleEntry + key);
+        Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag, _wording.staleEntry, key.c_str());
         deleteFile(name);
     } else if (SharedBytes content = readFile(name)) {
         bytes = std::move(content);
@@ -105,7 +105,7 @@ bool DownloadCache::isStoredInDiskCache(const std::string& key, SharedBytes& byt
         storeInMemoryCache(key, record->second, bytes);
         return true;
     } else {
-        Log::getInstance()->writeLog(Log::LOG_ERROR, logTag, _wording.rogueEntry + key);
+        Log::getInstance()->writeLog(Log::LOG_ERROR, logTag, _wording.rogueEntry, key.c_str());
     }
     diskRecords.erase(record);
     writeDiskCacheRecords();

@@ -39,10 +39,10 @@ public:
     void writeDiskCacheRecords() const;
 
 protected:
-    /// How one cache words its log lines.
+    /// How one cache words its log lines. The entries' lines are formats that take the key.
     struct Wording {
         const char* tag;
-        const char* noun;
+        FileWording files;
         const char* rogueEntry;
         const char* staleEntry;
     };

@@ -8,9 +8,9 @@ namespace ulmek {
 
 ImageManager::ImageManager()
     : DownloadCache({.tag = "IMG_MNGR",
-                     .noun = "image",
-                     .rogueEntry = "Invalid disk cache entry detected! Rogue URL : ",
-                     .staleEntry = "Disk file was not fresh. Re-downloading :  "},
+                     .files = {"Could NOT read image file : %s", "Read image file : %s", "Wrote image file : %s"},
+                     .rogueEntry = "Invalid disk cache entry detected! Rogue URL : %s",
+                     .staleEntry = "Disk file was not fresh. Re-downloading :  %s"},
                     "imagecache.data") {}
 
 ImageManager::~ImageManager() = default;

@@ -10,7 +10,9 @@ class JoinSplittedFile : public CacheFiles, public Singleton<JoinSplittedFile> {
 public:
     using Done = std::function<void(bool success, const std::string& path)>;
 
-    JoinSplittedFile() : CacheFiles("JoinSplittedFile", "WebPage") {}
+    // Its read line names no path.
+    JoinSplittedFile()
+        : CacheFiles("JoinSplittedFile", {kPageWording.readFailed, "Read WebPage file : ", kPageWording.wrote}) {}
 
     /// `pieces` and `name` are cache keys. `done` runs before this returns.
     void joinWebPages(const std::vector<std::string>& pieces, const std::string& name, const Done& done) const;

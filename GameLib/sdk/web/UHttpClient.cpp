@@ -41,22 +41,25 @@ void UHttpClient::initNetworkThread() {
 }
 
 void UHttpClient::send(URequest request) {
-    queueDownload(std::move(request), Place::Back, "send");
+    queueDownload(std::move(request), Place::Back,
+                  {"send Request Adding to queue for downloading url %s", "send Request Alredy in queue"});
 }
 
 void UHttpClient::sendImmediate(URequest request) {
-    queueDownload(std::move(request), Place::Front, "sendImmediate");
+    queueDownload(
+        std::move(request), Place::Front,
+        {"sendImmediate Request Adding to queue for downloading url %s", "sendImmediate Request Alredy in queue"});
 }
 
 void UHttpClient::upload(URequest request) {
     enqueue({Kind::Upload, std::move(request)}, Place::Back);
 }
 
-void UHttpClient::queueDownload(URequest request, Place place, const char* caller) {
+void UHttpClient::queueDownload(URequest request, Place place, const QueueWording& wording) {
     const std::string key = request.getHashedUrl();
-    trace("%s Request Adding to queue for downloading url %s", caller, key.c_str());
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, wording.adding, key.c_str());
     if (const std::lock_guard lock(_mutex); urlCurlMap.contains(key))
-        trace("%s Request Alredy in queue", caller);
+        Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, std::string(wording.running));
     enqueue({Kind::Download, std::move(request)}, place);
 }
 

@@ -49,7 +49,13 @@ private:
     };
 
     void initNetworkThread();
-    void queueDownload(URequest request, Place place, const char* caller);
+    /// What the log says as a download joins the queue: a format that takes the key, and a plain text.
+    struct QueueWording {
+        const char* adding;
+        const char* running;
+    };
+
+    void queueDownload(URequest request, Place place, const QueueWording& wording);
     void enqueue(Job job, Place place);
     /// Null when the job must not run. Needs the lock.
     Transfer beginTransfer(Job job);

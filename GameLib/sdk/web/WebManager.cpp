@@ -12,9 +12,9 @@ constexpr char kCancelTag[] = "WebManager::cancelRequest";
 
 WebManager::WebManager()
     : DownloadCache({.tag = "WebManager",
-                     .noun = "WebPage",
-                     .rogueEntry = "Invalid disk cache entry detected! Rogue url : ",
-                     .staleEntry = "Disk file was not fresh. Re-download :  "},
+                     .files = kPageWording,
+                     .rogueEntry = "Invalid disk cache entry detected! Rogue url : %s",
+                     .staleEntry = "Disk file was not fresh. Re-download :  %s"},
                     "webcache.data") {}
 
 int WebManager::getWebPage(URequest request) {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <ranges>
 
 namespace {
 
@@ -91,12 +90,20 @@ std::string AppCore::getTrimmedStringToFitIn(const std::string& text, float widt
 
     // By bisection: a name can have thousands of characters, and each try lays the text out.
     const int deepestCut = std::max(static_cast<int>(std::ssize(utf8_to_wstring(text)) - std::ssize(kEllipsis)), 1);
-    const auto cuts = std::views::iota(1, deepestCut);
-    const auto fitting = std::ranges::partition_point(cuts, [&](int cut) {
+    const auto tooWide = [&](int cut) {
         label->setString(getTrimmedStringDiff(text, cut));
         return label->getWidth() > room;
-    });
-    return getTrimmedStringDiff(text, fitting == cuts.end() ? deepestCut : *fitting);
+    };
+    // The least cut that fits, or the deepest when none does.
+    int least = 1;
+    for (int most = deepestCut; least < most;) {
+        const int middle = least + (most - least) / 2;
+        if (tooWide(middle))
+            least = middle + 1;
+        else
+            most = middle;
+    }
+    return getTrimmedStringDiff(text, least);
 }
 
 std::string AppCore::getDecodedUrl(const std::string& text) {

@@ -145,7 +145,8 @@ void TableSprite::showEarnedCards(const ResultTeamInfo& team, bool mine) {
     for (int index = 0; index < count; ++index) {
         auto* card = CardSprite::spriteWithCard(Card(base::numberOrZero(team.earned[index])));
         const int spacing = static_cast<int>(getWidth() - card->getWidth()) / columns;
-        const float height = (mine ? 0.3f : 0.9f) - 0.1f * static_cast<float>(index / columns);
+        const int row = index / columns;
+        const float height = (mine ? 0.3f : 0.9f) - 0.1f * static_cast<float>(row);
         CardSpriteAdded(card);
         card->setScale(kCardScale);
         card->setAnchorPoint(anchor::kLeft);

@@ -139,7 +139,7 @@ void TableSprite::finishReplayedStep(int step, const std::string& playerId, Hous
 
 void TableSprite::animateFloorCards() {
     // Without the face-down piles in front of the dealt ones there is nothing to turn over.
-    if (std::ssize(_houseSprites) < 2 * kDealtPiles) {
+    if (std::ssize(_houseSprites) < std::ptrdiff_t{2} * kDealtPiles) {
         for (HouseSprite* pile : _houseSprites)
             pile->setVisible(true);
         redraw();

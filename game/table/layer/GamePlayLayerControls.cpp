@@ -45,7 +45,8 @@ void GamePlayLayer::settingButtonPressed() {
     std::string text = _twin->isPrivate && !inPlay ? "Are you sure you want to leave?"
                                                    : "Are you sure you want to leave? You will loose up to %s chips.";
     // Not in integers: the amounts are the server's, and may be of any size.
-    const double stake = std::trunc(static_cast<double>(_twin->getBuyInAmount())) * (_twin->getMaxPlayers() / 2) +
+    const int opponents = _twin->getMaxPlayers() / 2;
+    const double stake = std::trunc(static_cast<double>(_twin->getBuyInAmount())) * opponents +
                          base::numberOrZero(_twin->potInfo.cpp) * static_cast<double>(kPointsLostByLeaving);
     StringHelper::replace(text, "%s", fmt::format("{:.0f}", stake));
     LayerManger::getInstance()->showLeaveLayer(_twin->gameId, text, false);

@@ -99,7 +99,7 @@ public:
     Hand hand;
 
 private:
-    static constexpr int kMargin = 10;
+    static constexpr float kMargin = 10;
     static constexpr int kSlotsPerRow = 6;
 
     void initWithHand(const Hand& source);
