@@ -22,7 +22,7 @@ constexpr Color kButtonTextColor{51, 118, 15};
 constexpr float kButtonFontSize = 26;
 constexpr float kCountdownFontSize = 22;
 constexpr float kCountdownLift = 25;
-constexpr const char* kCountdownText = "NEW ROUND WILL START IN";
+constexpr const char* kCountdownText = "NEW ROUND WILL START IN ";
 constexpr const char* kCountdownPicture = "Vexlo_result_white_bg.png";
 
 Button* makeButton(const char* picture, const char* title, Callback pressed) {
@@ -135,7 +135,7 @@ void VexloResultLayer::newRoundTimeLabelUpdate() {
     if (!timeLeftLabel)
         timeLeftLabel = timeLeftBox->add(Label::create("", font::kRegular, kCountdownFontSize, color::kBlack),
                                          {.at = timeLeftBox->getCenter()});
-    timeLeftLabel->setString(kCountdownText + (' ' + std::to_string(left)) + " SECOND");
+    timeLeftLabel->setString(kCountdownText + std::to_string(left) + " SECOND");
 }
 
 void VexloResultLayer::createMainMenuButton(float y) {
