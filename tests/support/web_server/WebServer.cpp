@@ -9,6 +9,37 @@ namespace test {
 using httplib::Request;
 using httplib::Response;
 
+namespace {
+
+/// Lets the server's workers take their requests only one at a time until `warm`. The library builds some of its
+/// tables on the first request that needs them; it is built without ThreadSanitizer, which therefore cannot see that
+/// the workers that come later read them safely. Once the first requests have run alone, it sees it.
+struct Gate {
+    std::mutex mutex;
+    bool warm = false;
+};
+
+class Workers : public httplib::TaskQueue {
+public:
+    explicit Workers(Gate& gate) : _gate(gate) {}
+
+    void enqueue(std::function<void()> task) override {
+        _pool.enqueue([&gate = _gate, task = std::move(task)] {
+            std::unique_lock lock(gate.mutex);
+            if (gate.warm)
+                lock.unlock();
+            task();
+        });
+    }
+    void shutdown() override { _pool.shutdown(); }
+
+private:
+    Gate& _gate;
+    httplib::ThreadPool _pool{CPPHTTPLIB_THREAD_POOL_COUNT};
+};
+
+} // namespace
+
 struct WebServer::State {
     void answer(const Request& request, Response& response) {
         std::unique_lock lock(mutex);
@@ -41,6 +72,7 @@ struct WebServer::State {
         }
     }
 
+    Gate gate;
     std::unique_ptr<httplib::Server> server;
     std::string address;
     std::thread thread;
@@ -60,12 +92,25 @@ WebServer::WebServer(const std::optional<std::filesystem::path>& identity) : _st
     const auto answer = [this](const Request& request, Response& response) { _state->answer(request, response); };
     server->Get(".*", answer).Post(".*", answer);
     server->set_keep_alive_max_count(1);
+    server->new_task_queue = [&gate = _state->gate] { return new Workers(gate); };
 
     const int port = server->bind_to_any_port("127.0.0.1");
     _state->address = (identity ? "https://localhost:" : "http://127.0.0.1:") + std::to_string(port);
     _state->thread = std::thread([&server] { server->listen_after_bind(); });
     while (!server->is_running())
         std::this_thread::yield();
+
+    // The kinds of request the tests make, asked before anyone else can ask.
+    httplib::Client client(_state->address);
+    client.enable_server_certificate_verification(false);
+    client.Get("/warm?up=1");
+    client.Post("/warm", "up", "text/plain");
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->requests.clear();
+    }
+    const std::lock_guard lock(_state->gate.mutex);
+    _state->gate.warm = true;
 }
 
 WebServer::~WebServer() {
