@@ -58,6 +58,9 @@ private:
 
 class DFPHandler : public AdsHelper, public Singleton<DFPHandler> {
 public:
+    /// Its own tag, beside the helper's; no line is written under it yet.
+    static constexpr const char* kLogTag = "DFPHandler";
+
     DFPHandler() : AdsHelper("AdDfp") {}
 };
 

@@ -45,6 +45,8 @@ void fetchIfMoved(const analytics::ConfigFile& file, const std::string& url) {
 
 } // namespace
 
+const AnalyticsHandler::Params AnalyticsHandler::defaultMap;
+
 AnalyticsHandler::AnalyticsHandler() : _keys(pathOf(analytics::kKeysFile)), _events(pathOf(analytics::kEventsFile)) {
     SessionLink::get().connect(*this);
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "keysFileName is %s and eventsFileName is %s",

@@ -48,6 +48,9 @@ public:
     static void sendEvent(const std::string& name, const Params& params);
     static std::string buildRequest(const std::string& name, const Params& params);
 
+    /// Empty, and read by nobody.
+    static const Params defaultMap;
+
 private:
     void fillGeneralParams();
     Params getKeyValMapForTracker(const analytics::Tracker& tracker) const;
