@@ -19,6 +19,7 @@ constexpr Color kTitleBarColor{255, 198, 0};
 constexpr Color kButtonTextColor{112, 74, 7};
 constexpr Color kRowTextColor{104, 48, 20};
 
+constexpr int kHiddenHeaderZ = 1000;
 constexpr int kLongestMessage = 78;
 constexpr float kRowFontSize = 25;
 constexpr float kTitleBarShare = 0.1f;
@@ -49,6 +50,7 @@ bool PreDefinedMessagesLayer::init() {
 
 void PreDefinedMessagesLayer::onEnter() {
     Node* backdrop = add(ColorLayer::create(kBackdropColor, getContentSize()));
+    addHiddenHeader(*backdrop);
     _panel = backdrop->add(ColorLayer::create(kPanelColor, {_contentWidth, (1 - kTitleBarShare) * getHeight()}),
                            {.tag = kPanelTag});
     addTitleBar();
@@ -56,6 +58,16 @@ void PreDefinedMessagesLayer::onEnter() {
     _table = _panel->add(TableView::create(this, {_contentWidth, _panel->getHeight() - listBottom}, this),
                          {.at = {0, listBottom}});
     animateToShow(true);
+}
+
+void PreDefinedMessagesLayer::addHiddenHeader(Node& backdrop) {
+    // An older header, kept hidden under the title bar. Its close button is made but never placed.
+    Node* header = backdrop.add(ColorLayer::create(kTitleBarColor, {getWidth(), kTitleBarShare * getHeight()}),
+                                {.at = {0, 0}, .z = kHiddenHeaderZ});
+    header->setVisible(false);
+    MenuItem* close = MenuItem::create("chat_pdmcrossbtn.png", [this] { pdmButtonSelector(); });
+    if (close)
+        close->setPosition({0.025f * getWidth() + close->getWidth() / 2, header->getHeight() / 2});
 }
 
 void PreDefinedMessagesLayer::addTitleBar() {

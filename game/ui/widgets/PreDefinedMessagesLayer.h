@@ -41,6 +41,7 @@ private:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override;
 
+    void addHiddenHeader(engine::Node& backdrop);
     void addTitleBar();
     engine::Node* addAddButton(engine::Node& backdrop);
     void addNewPdmButtonSelector();
