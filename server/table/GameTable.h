@@ -60,6 +60,9 @@ public:
     TableView view() const;
 
 private:
+    /// A seat is marked away when more of its turns than this have run out in a row, as its player is then told.
+    static constexpr int kTurnsRunOutBeforeAway = 3;
+
     struct Seat {
         Seat(Scheduler& scheduler, int index) : index(index), holdTimer(scheduler), offlineTimer(scheduler) {}
 
@@ -69,6 +72,8 @@ private:
         const int index;
         std::string player;
         const Computer* computer = nullptr;
+        /// Of the player's own turns, bids included, those in a row that ran out and were played for him.
+        int turnsRunOut = 0;
         bool away = false;
         /// The one that the last snapshot went out on.
         ConnectionId connection = 0;

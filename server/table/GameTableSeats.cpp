@@ -82,6 +82,7 @@ void GameTable::vacate(Seat& seat) {
     seat.offlineTimer.cancel();
     seat.player.clear();
     seat.computer = nullptr;
+    seat.turnsRunOut = 0;
     seat.away = false;
     seat.connection = 0;
 }
@@ -123,6 +124,7 @@ void GameTable::onOffline(const std::string& player) {
 void GameTable::comeBack(const Request& request) {
     Seat& own = seat(seatOf(request.player));
     _context.clients.reply(request);
+    own.turnsRunOut = 0;
     if (!std::exchange(own.away, false))
         return;
     if (_turn && _turn->seat == own.index)

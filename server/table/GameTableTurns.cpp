@@ -68,7 +68,7 @@ void GameTable::playForSeat() {
         announceMove(mover.index, nullptr);
     }
     // After the move, which the player should see, and before a new turn, which is shorter for one who is away.
-    if (mover.isPerson() && !std::exchange(mover.away, true))
+    if (mover.isPerson() && ++mover.turnsRunOut > kTurnsRunOutBeforeAway && !std::exchange(mover.away, true))
         push(mover, query("zirn:iq:deactive"));
     if (_phase != Phase::Bidding)
         return;
@@ -81,6 +81,7 @@ void GameTable::playForSeat() {
 void GameTable::bid(const Request& request) {
     requireTurn(request, Phase::Bidding);
     _deal.placeBid(base::numberOrZero(request.text("bid")));
+    seat(_turn->seat).turnsRunOut = 0;
     _context.clients.reply(request);
     announceBid();
 }
@@ -89,6 +90,7 @@ void GameTable::redeal(const Request& request) {
     requireTurn(request, Phase::Bidding);
     if (!_deal.needsRedeal())
         throw Refusal("You hold a card above 8, so you must bid.");
+    seat(_turn->seat).turnsRunOut = 0;
     _context.clients.reply(request);
     openDeal(true);
 }
@@ -109,6 +111,7 @@ void GameTable::move(const Request& request) {
     _lastReceived = readPlay(request);
     requireTurn(request, Phase::Playing);
     _lastPlayed = _deal.play(_lastReceived);
+    seat(_turn->seat).turnsRunOut = 0;
     announceMove(_turn->seat, &request);
 }
 

@@ -54,6 +54,18 @@ protected:
         await([&] { return view().turn == seat; });
     }
 
+    void moveAsSuggested(Client& client) {
+        Xml move = query(kMove);
+        client.send(Xml("iq").attr("to", table).add(addPlay(move, *hooks.suggestMove(client.jid))).str());
+    }
+
+    /// From Bob's turn to Ann's.
+    void bobMoves() {
+        awaitTurn(2);
+        moveAsSuggested(bob);
+        awaitTurn(1);
+    }
+
     Iq rejoin(Client& client) {
         client.takeKinds();
         EXPECT_EQ(client.ask(game, "game:iq:activetable")["table"], table);
@@ -133,23 +145,52 @@ TEST_F(TableTest, ATurnThatRunsOutIsPlayedAndTheSeatIsAwayUntilItsPlayerIsBack) 
     advance(options(1).turnTime);
     EXPECT_THAT(ann.takeKinds(), IsEmpty());
     awaitTurn(2);
-    EXPECT_THAT(ann.takeKinds(), ElementsAre("moverecv", "deactive", "hand", "hand", "turn"));
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("moverecv", "hand", "hand", "turn"));
+    for (int turn = 2; turn <= 4; ++turn) {
+        bobMoves();
+        awaitTurn(2);
+    }
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("moverecv", "turn", "moverecv", "turn", "moverecv", "turn", "moverecv",
+                                             "turn", "moverecv", "turn", "moverecv", "deactive", "turn"));
     EXPECT_EQ(rejoin(ann)["isactive"], "false");
 
-    const auto bobMoves = [&] {
-        awaitTurn(2);
-        Xml move = query(kMove);
-        bob.send(Xml("iq").attr("to", table).add(addPlay(move, *hooks.suggestMove(bob.jid))).str());
-        awaitTurn(1);
-    };
     bobMoves();
     advance(5s);
-    EXPECT_EQ(view().movesPlayed, 3);
+    EXPECT_EQ(view().movesPlayed, 9);
 
     bobMoves();
     EXPECT_TRUE(ann.ask(table, "zirn:iq:active").ok());
     advance(30s);
-    EXPECT_EQ(view().movesPlayed, 4);
+    EXPECT_EQ(view().movesPlayed, 10);
+}
+
+TEST_F(TableTest, OnlyTheFourthTurnInARowThatRunsOutMarksTheSeatAway) {
+    startBidding();
+    const auto expectAwayAfter = [&](int turnsInARow) {
+        SCOPED_TRACE(fmt::format("{} turns in a row ran out", turnsInARow));
+        const bool isAway = turnsInARow > 3;
+        EXPECT_EQ(view().seatOf(ann.jid)->away, isAway);
+        EXPECT_EQ(std::ranges::count(ann.takeKinds(), "deactive"), isAway ? 1 : 0);
+    };
+    const auto letRunOut = [&](int turnsInARow) {
+        awaitTurn(2);
+        expectAwayAfter(turnsInARow);
+        bobMoves();
+    };
+    // Her bid counts too.
+    await([&] { return view().phase == Phase::Playing; });
+    expectAwayAfter(1);
+    for (int turnsInARow = 2; turnsInARow <= 4; ++turnsInARow)
+        letRunOut(turnsInARow);
+
+    // Both "I am Back" and a move of her own start the count again.
+    ASSERT_TRUE(ann.ask(table, "zirn:iq:active").ok());
+    for (int turnsInARow = 1; turnsInARow <= 3; ++turnsInARow)
+        letRunOut(turnsInARow);
+    moveAsSuggested(ann);
+    bobMoves();
+    for (int turnsInARow = 1; turnsInARow <= 4; ++turnsInARow)
+        letRunOut(turnsInARow);
 }
 
 TEST_F(TableTest, ARejoinGetsTheStateAndTheTimeLeftAndThenAPause) {
