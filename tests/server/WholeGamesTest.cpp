@@ -60,7 +60,12 @@ protected:
         ASSERT_EQ(table.turn, table.seatOf(player.jid())->index);
         player.expectSameAs(table);
         ASSERT_TRUE(!_mode.twoHouses || std::ranges::count_if(table.floor, &Pile::isHouse) <= 2);
-        if (oneIn(100)) {
+        // Now and then long enough for the seat to be marked away.
+        int& dozes = _dozesLeft[player.jid()];
+        if (dozes == 0 && oneIn(100))
+            dozes = 1 + static_cast<int>(_random() % 5);
+        if (dozes > 0) {
+            --dozes;
             ++_tally["dozes"];
             return player.doze();
         }
@@ -86,7 +91,8 @@ protected:
                 if (oneIn(500) && hooks.table(player.jid()) && !isOver(player))
                     reconnect(player);
                 player.receive();
-                player.comeBackIfAway();
+                if (player.comeBackIfAway())
+                    ++_tally["returns"];
                 player.receive();
                 if (player.mustBid() || player.mustMove())
                     takeTurn(player);
@@ -179,6 +185,8 @@ protected:
     std::deque<MirrorPlayer> _players;
     std::map<std::string, int> _teams;
     std::map<std::string, int> _lastTeamTold;
+    /// Turns that the player will still let run out.
+    std::map<std::string, int> _dozesLeft;
     /// Printed at the end, for the figures of a long run.
     std::map<std::string, int> _tally;
 };

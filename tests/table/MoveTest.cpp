@@ -155,6 +155,12 @@ TEST_F(MoveTest, ATurnThatRunsOutIsPlayedByTheServerUntilIAmBack) {
     game.touchUp(player.pointOfBareFloor());
     EXPECT_EQ(requests("move"), 0u);
     EXPECT_EQ(std::ranges::count(game.sounds, "timer.mp3"), 1);
+    EXPECT_FALSE(player.table().seatOf(game.me())->away);
+
+    // The notice says "more than three turns", and comes only with the fourth in a row.
+    player.waitUntil([this] { return game.findText("I am Back") != nullptr; }, "the notice", 600);
+    EXPECT_EQ(player.table().movesPlayed, 7);
+    EXPECT_EQ(std::ranges::count(game.sounds, "timer.mp3"), 4);
     game.snapshot("away");
 
     game.tapText("I am Back");
