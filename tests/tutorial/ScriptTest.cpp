@@ -34,7 +34,7 @@ std::string tableAt(int box) {
     case 12:
         return ten + " | floor 12:5D+7D | backs 10 | points 7* 14*";
     case 13:
-        return "hand 2H AC QH 6C 2S 4C 6D 3D 6H | floor | backs 10 | points 7* 14*";
+        return "hand 2H AC QH 6C 2S 4C 6D 3D 6H | floor | backs 10 | points 69* 14*";
     default:
         return "hand | floor | backs 0 | points 0 0";
     }

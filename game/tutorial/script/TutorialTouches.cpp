@@ -8,6 +8,8 @@
 #include "table/sprites/EarnedSprite.h"
 #include "table/sprites/HouseSprite.h"
 
+#include <string>
+
 using namespace engine;
 using enum TouchState;
 
@@ -15,6 +17,14 @@ namespace {
 
 constexpr CardValue kFive{5};
 constexpr CardValue kSeven{7};
+
+// What the game scores for my earns: the 7 of spades, then the queen of spades with a zirn, since the floor is left
+// empty in mid-play.
+constexpr int kSevenOfSpadesPoints = 7;
+constexpr int kQueenOfSpadesPoints = 12;
+constexpr int kZirnPoints = 50;
+constexpr int kPointsAfterSevens = kSevenOfSpadesPoints;
+constexpr int kPointsAfterZirn = kPointsAfterSevens + kQueenOfSpadesPoints + kZirnPoints;
 
 constexpr float kMergeSeconds = 1.8f;
 constexpr float kEarnedPointsDelay = 2;
@@ -117,10 +127,12 @@ void VexloTutorialLayer::finishTouch(Vec2 location) {
     } else if (_step == ConfirmInvalidMove) {
         showInvalidMoveMessage();
     } else if (_step == PocketSevens && earnPile(kSeven)) {
-        _twin->setMyEarnedPoints("7");
+        _twin->setMyEarnedPoints(std::to_string(kPointsAfterSevens));
         _floor->updateMyEarnedPointsLabel();
         showEarnedSuccessfullMessage(kEarnedPointsDelay);
     } else if (_step == PocketTwelve && earnPile(kQueen)) {
+        _twin->setMyEarnedPoints(std::to_string(kPointsAfterZirn));
+        _floor->updateMyEarnedPointsLabel();
         runAfter(kCompletionDelay, [this] { showTutorialCompletedMessage(); });
     }
 }
