@@ -96,6 +96,38 @@ TEST(GameResult, GivesEachPartnerHisOwnChipsAndShowsTheEarnedCards) {
     EXPECT_THAT(game.texts(game.showResult(game.gameResult(kTie))), Contains("DRAW").Times(2));
 }
 
+TEST(GameResult, AChipsLineIsAsWideAsItsPartsAndTheGapsThatAnAmountBrings) {
+    struct Case {
+        const char* text;
+        const char* won;
+        const char* lost;
+        int gaps;
+    };
+    const Case cases[] = {
+        {"You Won", "1200", "0", 3}, {"You Won", "0", "0", 0}, {"You Lost", "5", "5", 0},
+        {"", "0", "777", 1},         {"", "0", "0", 0},
+    };
+    AtTable game(kNormal, 2);
+    for (const Case& one : cases) {
+        VexloGameResultStruct result = game.gameResult(kWin);
+        ResultWinLossInfo& money = result.players[result.teams[0].players[0].playerid];
+        money.moneywon = one.won;
+        money.moneylose = one.lost;
+        const VexloResultLayer* screen = game.showResult(result);
+        const Node* line = screen->getNodeForWinLoss(0, 0, one.text, 30, color::kGreen);
+        ASSERT_TRUE(line);
+        float parts = 0;
+        float coin = 0;
+        for (const Node* part : line->getChildren()) {
+            parts += part->getWidth();
+            if (part->getPictureName() == "coins.png")
+                coin = part->getWidth();
+        }
+        EXPECT_FLOAT_EQ(line->getWidth(), parts + static_cast<float>(one.gaps) * 0.3f * coin)
+            << one.text << " won " << one.won << " lost " << one.lost;
+    }
+}
+
 TEST(GameResult, PlayAgainAsksForATableOfTheSameKind) {
     AtTable game(kBaazi, 4);
     UserDefault::getInstance()->setStringForKey(keys::kHouseSelection, keys::kTwoHouse);

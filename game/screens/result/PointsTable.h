@@ -4,7 +4,7 @@
 #include "engine/widgets/TableView.h"
 #include "model/records/ResultRecords.h"
 
-/// A score as the player reads it: "62", or with sweeps "112 (1)".
+/// A score as the player reads it: "62", or with its count of zirns "112 (1)".
 std::string scoreText(const std::string& points, const std::string& zirnCount);
 
 /// Sizes itself from the screen. Make it with engine::make.

@@ -51,9 +51,11 @@ Node* VexloResultLayer::getNodeForWinLoss(int team, int slot, const std::string&
     auto* coin = Sprite::create("coins.png");
     const float gap = 0.3f * coin->getWidth();
     float x = 0;
+    float partsWidth = 0;
     const auto append = [&](Node* part) {
         line->add(part, {.at = {x, 0}, .anchor = anchor::kLeft});
         x += part->getWidth() + gap;
+        partsWidth += part->getWidth();
     };
     if (!text.empty())
         append(Label::create(text, font::kBold, fontSize, color));
@@ -61,7 +63,9 @@ Node* VexloResultLayer::getNodeForWinLoss(int team, int slot, const std::string&
     if (!amount.empty())
         append(Label::create(amount, font::kBold, fontSize, color));
 
-    line->setContentSize({text.empty() || amount.empty() ? x - gap : x, 0});
+    // The width counts gaps only with an amount: three beside a text, one without; a text and its coin alone have none.
+    const int gaps = amount.empty() ? 0 : text.empty() ? 1 : 3;
+    line->setContentSize({partsWidth + static_cast<float>(gaps) * gap, 0});
     line->setAnchorPoint(anchor::kCenter);
     return line;
 }
