@@ -40,8 +40,7 @@ Phone::Phone(const std::filesystem::path& profile, const server::LocalServer* lo
     if (localServer)
         connectTo(*localServer);
 
-    _device = std::make_unique<Device>(
-        Device::Host{.openUrl = [](const std::string& url) { engine::openUrl(url); }, .notify = &notify});
+    _device = std::make_unique<Device>(Device::Host{.openUrl = &engine::openUrl, .notify = &notify});
     installStandIns({.webAddress = localServer ? localServer->webAddress() : ""});
     _application = createApplication();
     _device->reportLaunch(); // Queued, so the game hears of it in its first frame.
