@@ -1,5 +1,6 @@
 #include "LobbyTest.h"
 
+#include "engine/host/Services.h"
 #include "model/records/ServiceRecords.h"
 #include "screens/settings/SettingsLayer.h"
 #include "screens/web/WebViewLayer.h"
@@ -141,6 +142,37 @@ TEST_F(SettingsPanel, WithoutASupportLinkTheRowWritesTheMailItself) {
     ASSERT_EQ(openedUrls.size(), 1u);
     EXPECT_THAT(talk_base::UrlDecodeString(openedUrls[0]), HasSubstr("Ulmek Zirn : Support"));
     EXPECT_FALSE(find<SettingsLayer>());
+}
+
+TEST_F(SettingsPanel, WithoutAMailProgramAToastSaysWhereToWriteAndTheAddressIsCopied) {
+    setUrlOpener(systemUrlOpener("no-such-mail-program"));
+    const auto writeFromThePage = [this] {
+        choose("HELP & SUPPORT");
+        ASSERT_TRUE(waitForPage("Write to us"));
+        choose("Write to us");
+    };
+    // Without a support link the row writes the mail itself, with its own subject. The panel is still open.
+    const auto writeFromTheRow = [this] {
+        app().onGameStuffSuccess({});
+        choose("HELP & SUPPORT");
+    };
+    const std::pair<std::function<void()>, std::string> ways[] = {
+        {writeFromThePage, "Write to support@vexlo.test. The address"},
+        {writeFromTheRow, R"(Write to support@vexlo.test with the subject "Ulmek Zirn : Support". The address)"},
+    };
+    for (const auto& [write, told] : ways) {
+        setClipboardText("");
+        testing::internal::CaptureStderr();
+        write();
+        EXPECT_TRUE(waitForText("No mail program opened")) << describe();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("No mail program opened the mail to support@vexlo.test"));
+        EXPECT_TRUE(findTextContaining(told)) << describe();
+        EXPECT_EQ(getClipboardText(), "support@vexlo.test");
+        snapshot("mail-toast");
+        run(15);
+        EXPECT_FALSE(findTextContaining("No mail program")) << "the toast stays";
+    }
 }
 
 } // namespace

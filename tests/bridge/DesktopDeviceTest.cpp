@@ -24,7 +24,11 @@ using ulmek::DeviceHelper;
 class DesktopDeviceTest : public BridgeTest {
 protected:
     desktop::Device device{{
-        .openUrl = [this](const std::string& url) { heard.push_back(url); },
+        .openUrl =
+            [this](const std::string& url, const std::function<void(bool)>& opened) {
+                heard.push_back(url);
+                opened(true);
+            },
         .notify = [this](const std::string& title, const std::string& text) { heard.push_back(title + ": " + text); },
     }};
     DeviceHelper& helper = *DeviceHelper::getInstance();

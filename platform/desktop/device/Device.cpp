@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "desktop/device/Formats.h"
 #include "desktop/device/Identity.h"
+#include "desktop/device/WhereToWrite.h"
 #include "engine/storage/FileUtils.h"
 #include "log/Log.h"
 #include "sdk/device/NativeCallbacks.h"
@@ -189,7 +190,17 @@ void Device::defineLateAnswers() {
 
 void Device::defineHostRequests() {
     const auto writeMail = [this](const Arguments& arguments) {
-        tellHostLater(_host.openUrl, mailtoUrl(text(arguments, 0), text(arguments, 1), text(arguments, 2)));
+        if (!_host.openUrl)
+            return;
+        const std::string to = text(arguments, 0);
+        const std::string subject = text(arguments, 1);
+        MainQueue::post([open = _host.openUrl, url = mailtoUrl(to, subject, text(arguments, 2)), to, subject] {
+            // A desktop without a mail program, or without anything that opens addresses, is common.
+            open(url, [to, subject](bool opened) {
+                if (!opened)
+                    tellWhereToWrite(to, subject);
+            });
+        });
     };
     _methods->defineVoid({kAppActivity, "WriteEmailTo", takesTexts(3)}, writeMail);
     // The fourth text names an attachment, which a mailto: address can't carry.

@@ -16,8 +16,8 @@ class Device {
 public:
     /// What only the host can do. Each runs on the main thread; an empty one is skipped.
     struct Host {
-        /// Hands a mailto: address to the system.
-        std::function<void(const std::string& url)> openUrl = {};
+        /// Hands a mailto: address to the system, and tells `opened`, on the main thread, whether that worked.
+        std::function<void(const std::string& url, std::function<void(bool opened)> opened)> openUrl = {};
         /// A system notification, or (without a title) a message for the top of the screen.
         std::function<void(const std::string& title, const std::string& text)> notify = {};
     };

@@ -1,7 +1,9 @@
 #include "engine/host/Services.h"
 
+#include "base/MainQueue.h"
 #include "engine/core/Immortal.h"
 #include "engine/graphics/Sdl.h"
+#include "engine/host/Launch.h"
 #include "engine/net/Url.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 struct Services {
-    std::function<bool(const std::string&)> openUrl;
+    UrlOpener openUrl;
     std::string clipboard;
 };
 
@@ -20,16 +22,32 @@ bool hasWindow() {
 
 } // namespace
 
-bool openUrl(const std::string& url) {
+bool openUrl(const std::string& url, UrlOpened opened) {
+    // The opener may answer from another thread, or before it returns; the caller hears in a later frame either way.
+    UrlOpened tell = [opened = std::move(opened)](bool result) {
+        if (opened)
+            base::MainQueue::post([opened, result] { opened(result); });
+    };
     // Addresses come from servers and web pages, and the system would run a file or take an option just as readily.
     const std::string scheme = schemeOf(url);
     const bool allowed = scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "market";
     const bool printable = std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-    const auto& open = immortal<Services>().openUrl;
-    return allowed && printable && open && open(url);
+    const UrlOpener& open = immortal<Services>().openUrl;
+    if (!allowed || !printable || !open) {
+        tell(false);
+        return false;
+    }
+    open(url, std::move(tell));
+    return true;
 }
 
-void setUrlOpener(std::function<bool(const std::string&)> opener) {
+UrlOpener systemUrlOpener(std::string program) {
+    return [program = std::move(program)](const std::string& url, UrlOpened opened) {
+        launchProgram({program, url}, std::move(opened));
+    };
+}
+
+void setUrlOpener(UrlOpener opener) {
     immortal<Services>().openUrl = std::move(opener);
 }
 

@@ -215,7 +215,7 @@ bool runInWindow(Application& application, const WindowOptions& options) {
     Window window(application, options);
     audio().openDevice();
     if (!hasUrlOpener())
-        setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        setUrlOpener(systemUrlOpener()); // SDL's own reports success even when nothing could open the address.
 
     const bool launched = application.applicationDidFinishLaunching();
     while (launched && !mainLoop().isQuitting()) {

@@ -23,9 +23,9 @@ T* required(T* node, std::string_view wanted) {
 Stage::Stage(Size frameSize) {
     view().open("Stage", frameSize);
     audio().onPlay = [this](std::string_view file, bool) { sounds.emplace_back(file); };
-    setUrlOpener([this](const std::string& url) {
+    setUrlOpener([this](const std::string& url, const UrlOpened& opened) {
         openedUrls.push_back(url);
-        return true;
+        opened(true);
     });
     mainLoop().runFrame();
 }
