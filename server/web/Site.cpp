@@ -40,7 +40,7 @@ goes to whoever captured last.</p>
 leaves a game pays for all 200.</p>
 <h2>What if my time runs out?</h2>
 <p>The table plays for you until you tap I am Back.</p>
-<h2>What if the game closes in the middle of a game?</h2>
+<h2>What if the game closes while I am playing?</h2>
 <p>That game ends, and nobody pays for it: closing is not leaving. When you come back, the lobby tells you:
 "{closed}"</p>
 <h2>What is FIX HOUSE (2)?</h2>
