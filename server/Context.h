@@ -4,6 +4,7 @@
 #include "server/LocalServer.h"
 #include "server/net/Clients.h"
 #include "server/store/Accounts.h"
+#include "server/store/RunningGames.h"
 
 namespace server {
 
@@ -15,6 +16,7 @@ struct Context {
     Scheduler& scheduler;
     Database& database;
     Accounts& accounts;
+    RunningGames& runningGames;
     Clients& clients;
 
     /// From the game service.

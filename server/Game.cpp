@@ -37,8 +37,8 @@ Result guarded(Work work) {
 Game::Game(const Options& options, const std::filesystem::path& identity, std::string webAddress, Wiretap& wiretap,
            Shuffler& shuffler)
     : _wiretap(wiretap), _database(options.dataFolder / "server.sqlite"), _accounts(_database, _domains),
-      _clients(*this, _scheduler, wiretap, identity, options.tlsPort, options.plainPort),
-      _context{options, _domains, std::move(webAddress), _scheduler, _database, _accounts, _clients},
+      _runningGames(_database), _clients(*this, _scheduler, wiretap, identity, options.tlsPort, options.plainPort),
+      _context{options, _domains, std::move(webAddress), _scheduler, _database, _accounts, _runningGames, _clients},
       _lobby(_context, shuffler) {
     addHandlers();
 }

@@ -35,6 +35,7 @@ private:
     Scheduler _scheduler;
     Database _database;
     Accounts _accounts;
+    RunningGames _runningGames;
     Clients _clients;
     Context _context;
     Lobby _lobby;

@@ -57,7 +57,8 @@ public:
     /// Returns whether anything happened. The web pages are served by threads of their own in any case.
     bool poll();
 
-    /// Closes every socket. Running games are lost and cost nobody any chips; accounts stay.
+    /// Closes every socket. Running games are lost and cost nobody any chips; accounts stay, and each of those games'
+    /// players is told at the next login.
     void stop();
     /// After stop(): listens again, on the same ports.
     void start();

@@ -38,6 +38,9 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS receipts (
         digest TEXT PRIMARY KEY,
         buyer TEXT REFERENCES accounts ON DELETE SET NULL);
+    -- A row outlives its game only when the server closes during that game.
+    CREATE TABLE IF NOT EXISTS running_games (
+        jid TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE);
     COMMIT;
 )";
 

@@ -81,8 +81,10 @@ void GameTable::finishGame(int winner, int lead, int leaver) {
     _rounds.clear();
     _deal = Deal(_kind.seatCount, 1, _kind.twoHouses);
     for (Seat& one : _seats) {
-        if (one.isPerson())
+        if (one.isPerson()) {
+            _context.runningGames.end(one.player);
             services::pushMoney(_context, one.player);
+        }
         if (!isPrivate() || one.index == leaver)
             vacate(one);
     }

@@ -10,6 +10,10 @@ namespace server {
 
 void GameTable::startGame() {
     _inGame = true;
+    // Should the server close before the result, the next login is told why the game is gone.
+    for (const Seat& one : _seats)
+        if (one.isPerson())
+            _context.runningGames.begin(one.player);
     startRound(_shuffler.firstBidder(_kind.seatCount));
 }
 

@@ -1,6 +1,7 @@
 #include "server/table/Lobby.h"
 
 #include "base/Text.h"
+#include "server/web/Site.h"
 
 #include <fmt/format.h>
 
@@ -67,10 +68,17 @@ void Lobby::joinPrivate(const Request& request) {
 }
 
 void Lobby::findActiveTable(const Request& request) {
+    const GameTable* table = tableOf(request.player);
     Xml reply = query(request.ns());
-    if (const GameTable* table = tableOf(request.player))
+    if (table)
         reply.add("table", table->jid());
     _context.clients.reply(request, reply);
+    // The client asks at each login, from its lobby. Not at the login itself: the loading screen may still be up then,
+    // and a message that reaches it is set aside for good.
+    if (!table && _context.runningGames.take(request.player))
+        _context.push(
+            request.player,
+            query("ulmek:game:adminmessage").add("type", "important").add("message", site::kGameEndedWithServer));
 }
 
 void Lobby::rejoin(const Request& request) {

@@ -11,7 +11,7 @@ namespace {
 struct Page {
     const char* path;
     const char* title;
-    /// {mail} and {deletion} stand for those actions' links.
+    /// {mail} and {deletion} stand for those actions' links, {closed} for what a game that ended so leaves behind.
     const char* body;
 };
 
@@ -40,6 +40,9 @@ goes to whoever captured last.</p>
 leaves a game pays for all 200.</p>
 <h2>What if my time runs out?</h2>
 <p>The table plays for you until you tap I am Back.</p>
+<h2>What if the game closes while I am playing?</h2>
+<p>That game ends, and nobody pays for it: closing is not leaving. When you come back, the lobby tells you:
+"{closed}"</p>
 <h2>What is FIX HOUSE (2)?</h2>
 <p>At such a table the floor holds at most two houses at a time.</p>
 <h2>How do I get more chips?</h2>
@@ -90,7 +93,8 @@ std::string keysFile() {
 
 File render(const Page& page) {
     const std::string body = fmt::format(fmt::runtime(page.body), fmt::arg("mail", actionLink("show_mail_composer")),
-                                         fmt::arg("deletion", actionLink("delete_account_request")));
+                                         fmt::arg("deletion", actionLink("delete_account_request")),
+                                         fmt::arg("closed", kGameEndedWithServer));
     return {"text/html; charset=utf-8", fmt::format(kPageFrame, page.title, body)};
 }
 

@@ -18,6 +18,9 @@ constexpr const char* kAnalyticsEvents = "/analytics/events.ini";
 
 constexpr int kAvatarCount = 9;
 
+/// Told to each player of a game that the server's closing ended, at the next login, and on the questions page.
+constexpr const char* kGameEndedWithServer = "Your last game ended when the game closed. It cost you nothing.";
+
 struct File {
     std::string type;
     std::string content;

@@ -1,6 +1,8 @@
 // Logins, streams, restarts, the web site and the test hooks.
 #include "fixtures/ServerTest.h"
 
+#include "server/web/Site.h"
+
 namespace server::test {
 namespace {
 
@@ -114,6 +116,7 @@ TEST_F(Connection, TheWebSiteServesEveryAddressThatTheClientIsGiven) {
     const Iq analytics = *ann.take("game:iq:analyticsparameters");
     for (const char* page : {"privacyurl", "termsandconditionsurl", "faqurl", "howtoplayurl", "lowratingurl"})
         EXPECT_THAT(httpGet(settings[page] + "?version=1"), HasSubstr("</html>")) << page;
+    EXPECT_THAT(httpGet(settings["faqurl"]), HasSubstr(site::kGameEndedWithServer));
     const std::string support = settings["help_and_support_url"];
     EXPECT_THAT(httpGet(support.substr(support.find('=') + 1)), HasSubstr("?delete_account_request="));
     EXPECT_THAT(httpGet(analytics["events_ini_url"]), HasSubstr("[Tracker]"));

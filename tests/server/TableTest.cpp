@@ -2,6 +2,7 @@
 #include "fixtures/ServerTest.h"
 
 #include "server/table/PlayXml.h"
+#include "server/web/Site.h"
 
 namespace server::test {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr const char* kSync = "zirn:iq:sync";
 constexpr const char* kResult = "zirn:iq:result";
 constexpr const char* kMove = "zirn:iq:move";
+constexpr const char* kAdminMessage = "ulmek:game:adminmessage";
 /// The bidder holds a nine, a ten and two low cards, and the floor offers nothing.
 const Cards kQuietStart{9, 10, 1, 2, 11, 12, 13, 24};
 constexpr const char* kThrowNine = "<step><card>9</card></step>";
@@ -71,6 +73,22 @@ protected:
         EXPECT_EQ(client.ask(game, "game:iq:activetable")["table"], table);
         client.ask(table, "game:iq:joinactivetable", "<choice>yes</choice>");
         return client.take(kSync).value();
+    }
+
+    /// What a login after a new start is told of the lost game, if anything: the answer to the lobby's question.
+    std::vector<std::string> noticesAtLogin(const std::string& user) {
+        Client& client = guest(user);
+        EXPECT_FALSE(client.ask(game, "game:iq:activetable").has("table")) << user;
+        client.receive();
+        std::vector<std::string> notices;
+        while (const std::optional<Iq> notice = client.take(kAdminMessage))
+            notices.push_back((*notice)["type"] + ": " + (*notice)["message"]);
+        return notices;
+    }
+
+    void restartServer() {
+        server.stop();
+        server.start();
     }
 
     Client& ann = guest("ann");
@@ -243,6 +261,31 @@ TEST_F(TableTest, WhoeverLeavesAGameLosesItAndPaysForIt) {
     EXPECT_EQ(view().phase, Phase::Waiting);
     ASSERT_TRUE(guest("eve").ask(game, "zirn:iq:joinprivatetable", code).ok());
     await([&] { return view().phase == Phase::Bidding; });
+}
+
+TEST_F(TableTest, AGameThatEndsWithTheServerCostsNothingAndIsToldOfOnceToEachPlayer) {
+    startPlaying();
+    restartServer();
+    for (const char* user : {"ann", "bob"}) {
+        EXPECT_THAT(noticesAtLogin(user), ElementsAre(std::string("important: ") + site::kGameEndedWithServer));
+        EXPECT_THAT(noticesAtLogin(user), IsEmpty());
+        EXPECT_EQ(hooks.chips(fmt::format("{}@{}", user, domains.guest)), demo::kStartingChips);
+    }
+    restartServer();
+    EXPECT_THAT(noticesAtLogin("ann"), IsEmpty());
+}
+
+TEST_F(TableTest, AGameThatOutlivesAConnectionOrEndsWithItsResultIsNotToldOf) {
+    startBidding();
+    Client& back = guest("ann");
+    EXPECT_EQ(back.ask(game, "game:iq:activetable")["table"], table);
+    back.receive();
+    EXPECT_FALSE(back.take(kAdminMessage));
+
+    await([&] { return view().phase == Phase::Result; });
+    restartServer();
+    EXPECT_THAT(noticesAtLogin("ann"), IsEmpty());
+    EXPECT_THAT(noticesAtLogin("bob"), IsEmpty());
 }
 
 TEST_F(TableTest, APrivateTableStartsAnotherGameOnlyForPlayersWhoAreThere) {

@@ -1,6 +1,8 @@
 // Leaving a table, losing it and finding it again.
 #include "TableTest.h"
 
+#include "server/web/Site.h"
+
 namespace {
 
 class RecoveryTest : public TableTest {
@@ -86,6 +88,33 @@ TEST_F(RecoveryTest, AWrongCodeAtATableShowsItsErrorInTheLobby) {
     game.app().joinCreatePrivate("000000");
     player.waitUntil(showsLobby, "the lobby");
     dismiss("No such table");
+}
+
+TEST_F(RecoveryTest, AGameThatEndsWithTheServerIsToldOfOnceAtTheNextLaunchAndCostsNothing) {
+    const std::string notice = server::site::kGameEndedWithServer;
+    sitDownToBid();
+    takeTurns(2);
+    const std::int64_t chips = game.hooks().chips(game.me());
+    // The program and its built-in server end together.
+    game.server().stop();
+    game.server().start();
+    game.hooks().clearTraffic();
+    game.restart();
+    ASSERT_TRUE(game.waitForText(notice, 30)) << testing::PrintToString(game.texts());
+    EXPECT_TRUE(showsLobby());
+    game.snapshot("game-ended-with-server");
+    game.run(1);
+    game.tapText("OK");
+    game.waitForLobby();
+    EXPECT_FALSE(game.findText(notice));
+    EXPECT_EQ(game.hooks().chips(game.me()), chips);
+    EXPECT_EQ(game.app().getMyMoney(), chips);
+
+    game.restart();
+    game.waitForLobby();
+    game.run(2);
+    EXPECT_FALSE(game.findText(notice));
+    EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
 }
 
 struct Mishap {
