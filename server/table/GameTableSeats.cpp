@@ -35,6 +35,9 @@ void GameTable::join(const std::string& player) {
     take(*std::ranges::find_if_not(_seats, &Seat::isTaken), player, nullptr);
     if (isFirst && !isPrivate())
         _next.start(_context.options.computerDelay, [this] { seatComputers(); });
+    // A private table that kept its last result on show for want of a player goes on once it has one again.
+    if (_phase == Phase::Result && !_inGame && !hasFreeSeat())
+        return reopen();
     startWhenReady();
 }
 
@@ -71,9 +74,10 @@ void GameTable::leave(const std::string& player) {
         return forfeit(leaver);
     pushToAll(query("zirn:iq:updateseat").add(seatXml(leaver).flag("leave")), leaver.index);
     vacate(leaver);
-    if (isDeserted())
+    // A private table waits for a friend in the empty seat, and one that is showing its result no longer reopens.
+    if (isDeserted() || isPrivate())
         _next.cancel();
-    else if (!isPrivate())
+    else
         _next.start(_context.options.computerDelay, [this] { seatComputers(); });
 }
 

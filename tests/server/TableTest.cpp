@@ -239,9 +239,33 @@ TEST_F(TableTest, WhoeverLeavesAGameLosesItAndPaysForIt) {
     EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips - 2250);
     EXPECT_FALSE(cat.ask(game, "game:iq:activetable").has("table"));
 
+    // The others' results stay on show, for nobody counts down to a game with a seat free.
+    for (Client* client : {&ann, &bob, &dan})
+        client->takeKinds();
     advance(1min);
-    EXPECT_EQ(view().phase, Phase::Waiting);
+    EXPECT_EQ(view().phase, Phase::Result);
+    for (Client* client : {&ann, &bob, &dan})
+        EXPECT_THAT(client->takeKinds(), IsEmpty());
     ASSERT_TRUE(guest("eve").ask(game, "zirn:iq:joinprivatetable", code).ok());
+    for (Client* client : {&ann, &bob, &dan})
+        EXPECT_TRUE(client->take(kSync));
+    await([&] { return view().phase == Phase::Bidding; });
+}
+
+TEST_F(TableTest, AFriendWhoLeavesAtTheResultLeavesItOnShowUntilHeIsBack) {
+    startBidding();
+    await([&] { return view().phase == Phase::Result; });
+    ann.takeKinds();
+    ASSERT_TRUE(bob.ask(table, "zirn:iq:leave").ok());
+    advance(1min);
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("updateseat"));
+    EXPECT_EQ(view().phase, Phase::Result);
+
+    ASSERT_TRUE(bob.ask(game, "zirn:iq:joinprivatetable", code).ok());
+    EXPECT_EQ(ann.take(kSync).value()["tablestate"], "waiting_for_players");
+    EXPECT_EQ(view().phase, Phase::Waiting);
+    // Her turns ran out all game long.
+    ASSERT_TRUE(ann.ask(table, "zirn:iq:active").ok());
     await([&] { return view().phase == Phase::Bidding; });
 }
 
