@@ -1,14 +1,20 @@
 // One table from its players' side: the order of the pushes, refusals, time-outs, leaving and coming back.
 #include "fixtures/ServerTest.h"
 
+#include "server/table/Computers.h"
 #include "server/table/PlayXml.h"
+#include "xmpp/Encoding.h"
 
 namespace server::test {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 constexpr const char* kSync = "zirn:iq:sync";
 constexpr const char* kResult = "zirn:iq:result";
 constexpr const char* kMove = "zirn:iq:move";
+constexpr const char* kCards = "ulmek:game:vcards";
 /// The bidder holds a nine, a ten and two low cards, and the floor offers nothing.
 const Cards kQuietStart{9, 10, 1, 2, 11, 12, 13, 24};
 constexpr const char* kThrowNine = "<step><card>9</card></step>";
@@ -308,6 +314,54 @@ TEST_F(TableTest, StrangersShareATableOfTheirKindAndComputersTakeTheRest) {
     EXPECT_FALSE(cat.take(kResult));
     EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips);
 }
+
+/// Each seed lets the computers come to the tables in another order.
+class ComputerFaces : public ServerTest, public testing::WithParamInterface<int> {
+protected:
+    ComputerFaces() : ServerTest(GetParam()) {}
+
+    static std::string avatar(int number) { return fmt::format("avatar {}", number); }
+
+    void wear(Client& person, int face) {
+        const std::string card = fmt::format("<vcard><PHOTO><TYPE>png</TYPE><BINVAL>{}</BINVAL></PHOTO></vcard>",
+                                             talk_base::encodeBase64(avatar(face)));
+        ASSERT_TRUE(person.ask(game, kCards, card).ok());
+    }
+    std::string pictureOf(Client& asker, const std::string& player) {
+        return talk_base::decodeBase64Lenient(asker.ask(game, kCards, "<id>" + player + "</id>")["vcard"]);
+    }
+};
+
+TEST_P(ComputerFaces, NoComputerWearsTheFaceOfAPersonAtItsTable) {
+    for (const Computer& computer : kComputers)
+        addAvatar(computer.avatar, avatar(computer.avatar));
+    const struct {
+        int seats;
+        int people;
+    } tables[] = {{2, 1}, {4, 1}, {4, 2}, {4, 3}};
+    int guests = 0;
+    for (const auto& [seats, people] : tables) {
+        SCOPED_TRACE(fmt::format("{} of {} seats for people", people, seats));
+        Client* person = nullptr;
+        for (int joined = 0; joined < people; ++joined) {
+            person = &guest(fmt::format("guest{}", ++guests));
+            // A face that some computer wears, and another one for each person.
+            wear(*person, kComputers.at((GetParam() + guests) % kComputers.size()).avatar);
+            ASSERT_TRUE(person->ask(game, "zirn:iq:play", fmt::format("<num_players>{}</num_players>", seats)).ok());
+        }
+        advance(Options().computerDelay + 1s);
+
+        std::vector<std::string> personFaces, computerFaces;
+        const TableView table = hooks.table(person->jid).value();
+        for (const SeatView& seat : table.seats)
+            (seat.computer ? computerFaces : personFaces).push_back(pictureOf(*person, seat.player));
+        EXPECT_EQ(std::ssize(computerFaces), seats - people);
+        for (const std::string& face : personFaces)
+            EXPECT_THAT(computerFaces, Not(Contains(face)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ComputerFaces, testing::Range(1, 41));
 
 } // namespace
 } // namespace server::test
