@@ -88,7 +88,9 @@ void GameTable::finishGame(int winner, int lead, int leaver) {
         if (!isPrivate() || one.index == leaver)
             vacate(one);
     }
-    if (!isDeserted())
+    // Only a full table's result screens count down to another game. With a seat free, they stay until their
+    // players leave, and a fresh table in their place would take the result from under them.
+    if (!hasFreeSeat())
         _next.start(pace::kGameResult + pace::kResultClosing, [this] { reopen(); });
 }
 

@@ -1,11 +1,17 @@
 #include "server/table/GameTable.h"
 
+#include "server/web/Site.h"
+#include "xmpp/Encoding.h"
+
 #include <utility>
 
 namespace server {
 namespace {
 
 constexpr int kPairsTable = 4;
+
+// Each person at a table rules out at most the one computer with his face, so some are left for every empty seat.
+static_assert(std::ssize(kComputers) >= 2 * (kPairsTable - 1));
 
 } // namespace
 
@@ -35,6 +41,9 @@ void GameTable::join(const std::string& player) {
     take(*std::ranges::find_if_not(_seats, &Seat::isTaken), player, nullptr);
     if (isFirst && !isPrivate())
         _next.start(_context.options.computerDelay, [this] { seatComputers(); });
+    // A private table that kept its last result on show for want of a player goes on once it has one again.
+    if (_phase == Phase::Result && !_inGame && !hasFreeSeat())
+        return reopen();
     startWhenReady();
 }
 
@@ -54,11 +63,23 @@ void GameTable::take(Seat& free, const std::string& player, const Computer* comp
 }
 
 void GameTable::seatComputers() {
+    // A guest picks his picture from the same avatars that the computers wear, and one face on both teams would
+    // leave the players wondering who is who.
+    std::vector<std::string> faces;
+    for (const Seat& seat : _seats)
+        if (seat.isPerson())
+            faces.push_back(talk_base::decodeBase64Lenient(_context.accounts.photo(seat.player)));
+    const auto wearsAFace = [&](const Computer& computer) {
+        const auto picture = site::readAvatar(_context.options.assetFolder, computer.avatar);
+        return picture && !picture->empty() && std::ranges::find(faces, *picture) != faces.end();
+    };
+
     auto next = static_cast<std::size_t>(_shuffler.between(0, std::ssize(kComputers) - 1));
     for (Seat& seat : _seats) {
-        while (!seat.isTaken()) {
+        for (std::size_t tried = 0; !seat.isTaken() && tried < kComputers.size(); ++tried) {
             const Computer& computer = kComputers[next++ % kComputers.size()];
-            if (const std::string jid = buzz::Jid(computer.user, _context.domains.bot).Str(); seatOf(jid) == 0)
+            if (const std::string jid = buzz::Jid(computer.user, _context.domains.bot).Str();
+                seatOf(jid) == 0 && !wearsAFace(computer))
                 take(seat, jid, &computer);
         }
     }
@@ -71,9 +92,10 @@ void GameTable::leave(const std::string& player) {
         return forfeit(leaver);
     pushToAll(query("zirn:iq:updateseat").add(seatXml(leaver).flag("leave")), leaver.index);
     vacate(leaver);
-    if (isDeserted())
+    // A private table waits for a friend in the empty seat, and one that is showing its result no longer reopens.
+    if (isDeserted() || isPrivate())
         _next.cancel();
-    else if (!isPrivate())
+    else
         _next.start(_context.options.computerDelay, [this] { seatComputers(); });
 }
 

@@ -1,9 +1,16 @@
 #include "LobbyTest.h"
 
 #include "model/records/ServiceRecords.h"
+#include "player/TablePlayer.h"
+#include "raw_client/Client.h"
+#include "screens/lobby/MainScene.h"
 #include "screens/private/CreateNewTableLayer.h"
 #include "screens/private/JoinNewTableLayer.h"
+#include "screens/result/VexloResultLayer.h"
 #include "screens/shop/InAppLayer.h"
+#include "server/Domains.h"
+#include "server/table/PlayXml.h"
+#include "table/layer/GamePlayLayer.h"
 
 using namespace engine;
 using namespace testing;
@@ -133,6 +140,116 @@ TEST_F(PrivateTable, BothPopUpsCloseOnTheBackKeyAndOnATapOutsideOnly) {
     goBack();
     EXPECT_FALSE(find<CreateNewTableLayer>());
     EXPECT_FALSE(mainLoop().isQuitting());
+}
+
+/// The player hosts a private table of two by touch. Ben, on a bare client, makes the server's move whenever it is his
+/// turn, unless he has left.
+class PrivateGame : public PrivateTable {
+protected:
+    static constexpr const char* kCountdown = "NEW ROUND WILL START IN";
+    /// At a table of two.
+    static constexpr int kMovesInDeal = 48;
+
+    enum class Ben { Stays, LeavesBeforeHisLastMove, LeavesAtTheResult };
+
+    PrivateGame() {
+        EXPECT_TRUE(ben.logIn("ben", domains.guest, "secret of ben"));
+        const auto settleNetwork = afterFrame;
+        afterFrame = [this, settleNetwork] {
+            settleNetwork();
+            benPlays();
+        };
+    }
+
+    /// Up to the moment the result is on my screen.
+    void playAGame(Ben way) {
+        _ben = way;
+        hooks().chooseBidder(1);
+        openCreation();
+        choose("CREATE NOW");
+        ASSERT_TRUE(runUntil([this] { return app().getGamePlayLayer() != nullptr; }));
+        const server::TableView view = hooks().table(me()).value();
+        table = view.jid;
+        ASSERT_TRUE(ben.ask(domains.game, kJoin, "<invite_code>" + view.inviteCode + "</invite_code>").ok());
+        player.hurry();
+        player.playToResult();
+        // Long enough for the countdown's first second.
+        run(1.5);
+    }
+
+    std::size_t snapshotsToMe() {
+        return std::ranges::count(hooks().sent("zirn:iq:sync"), me(), &server::Traffic::player);
+    }
+
+    const server::Domains domains;
+    test::TablePlayer player{*this};
+    std::string table;
+
+private:
+    void benPlays() {
+        ben.takeKinds();
+        const std::optional<server::TableView> view = hooks().table(ben.jid);
+        const server::SeatView* seat = view ? view->seatOf(ben.jid) : nullptr;
+        if (!seat)
+            return;
+        const bool isHisTurn = view->phase == server::Phase::Playing && view->turn == seat->index;
+        if ((_ben == Ben::LeavesAtTheResult && view->phase == server::Phase::Result) ||
+            (_ben == Ben::LeavesBeforeHisLastMove && isHisTurn && view->movesPlayed == kMovesInDeal - 1)) {
+            ASSERT_TRUE(ben.ask(table, "zirn:iq:leave").ok());
+            return;
+        }
+        if (!isHisTurn || std::exchange(_movesAtHisTurn, view->movesPlayed) == view->movesPlayed)
+            return;
+        server::Xml move = server::query("zirn:iq:move");
+        server::addPlay(move, hooks().suggestMove(ben.jid).value());
+        ben.send(server::Xml("iq").attr("type", "set").attr("to", table).add(move).str());
+    }
+
+    server::test::Client ben{server(), server().plainPort()};
+    Ben _ben = Ben::Stays;
+    int _movesAtHisTurn = -1;
+};
+
+TEST_F(PrivateGame, AFriendWhoLeavesAsItEndsLeavesTheResultOnShowAndMainMenuLeadsToTheLobby) {
+    playAGame(Ben::LeavesBeforeHisLastMove);
+    ASSERT_EQ(hooks().sent("zirn:iq:result").size(), 2u);
+    EXPECT_THAT(hooks().sent("zirn:iq:result").back().xml, HasSubstr("<resultreason>leave<"));
+    EXPECT_FALSE(findTextContaining(kCountdown));
+    const std::size_t snapshots = snapshotsToMe();
+    run(30);
+    EXPECT_TRUE(player.showsResult()) << describe();
+    EXPECT_EQ(snapshotsToMe(), snapshots);
+    snapshot("private-result-alone");
+
+    tapText("MAIN MENU");
+    waitForLobby();
+    run(30);
+    EXPECT_TRUE(engine::scenes().getScreen<MainScene>()) << describe();
+    EXPECT_FALSE(app().getCurrentGame());
+    EXPECT_EQ(snapshotsToMe(), snapshots);
+    EXPECT_FALSE(hooks().table(me()));
+}
+
+// The result reaches my screen ahead of his leaving, so it opens with a countdown and closes at its end. What must
+// not follow is a fresh table.
+TEST_F(PrivateGame, AFriendWhoLeavesAtTheResultBringsNoFreshTable) {
+    playAGame(Ben::LeavesAtTheResult);
+    const engine::Weak<GamePlayLayer> scene = player.layer();
+    const std::size_t snapshots = snapshotsToMe();
+    run(30);
+    EXPECT_EQ(snapshotsToMe(), snapshots);
+    EXPECT_TRUE(scene);
+    EXPECT_EQ(hooks().table(me())->phase, server::Phase::Result);
+}
+
+TEST_F(PrivateGame, WithEverySeatStillTakenTheResultCountsDownToTheTable) {
+    playAGame(Ben::Stays);
+    EXPECT_TRUE(findTextContaining(kCountdown)) << describe();
+    const std::size_t snapshots = snapshotsToMe();
+    run(30);
+    EXPECT_EQ(snapshotsToMe(), snapshots + 1);
+    EXPECT_TRUE(player.layer() && !player.showsResult()) << describe();
+    EXPECT_EQ(hooks().table(me())->phase, server::Phase::Bidding);
 }
 
 } // namespace

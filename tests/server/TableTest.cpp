@@ -1,16 +1,22 @@
 // One table from its players' side: the order of the pushes, refusals, time-outs, leaving and coming back.
 #include "fixtures/ServerTest.h"
 
+#include "server/table/Computers.h"
 #include "server/table/PlayXml.h"
 #include "server/web/Site.h"
+#include "xmpp/Encoding.h"
 
 namespace server::test {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 constexpr const char* kSync = "zirn:iq:sync";
 constexpr const char* kResult = "zirn:iq:result";
 constexpr const char* kMove = "zirn:iq:move";
 constexpr const char* kAdminMessage = "ulmek:game:adminmessage";
+constexpr const char* kCards = "ulmek:game:vcards";
 /// The bidder holds a nine, a ten and two low cards, and the floor offers nothing.
 const Cards kQuietStart{9, 10, 1, 2, 11, 12, 13, 24};
 constexpr const char* kThrowNine = "<step><card>9</card></step>";
@@ -257,9 +263,33 @@ TEST_F(TableTest, WhoeverLeavesAGameLosesItAndPaysForIt) {
     EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips - 2250);
     EXPECT_FALSE(cat.ask(game, "game:iq:activetable").has("table"));
 
+    // The others' results stay on show, for nobody counts down to a game with a seat free.
+    for (Client* client : {&ann, &bob, &dan})
+        client->takeKinds();
     advance(1min);
-    EXPECT_EQ(view().phase, Phase::Waiting);
+    EXPECT_EQ(view().phase, Phase::Result);
+    for (Client* client : {&ann, &bob, &dan})
+        EXPECT_THAT(client->takeKinds(), IsEmpty());
     ASSERT_TRUE(guest("eve").ask(game, "zirn:iq:joinprivatetable", code).ok());
+    for (Client* client : {&ann, &bob, &dan})
+        EXPECT_TRUE(client->take(kSync));
+    await([&] { return view().phase == Phase::Bidding; });
+}
+
+TEST_F(TableTest, AFriendWhoLeavesAtTheResultLeavesItOnShowUntilHeIsBack) {
+    startBidding();
+    await([&] { return view().phase == Phase::Result; });
+    ann.takeKinds();
+    ASSERT_TRUE(bob.ask(table, "zirn:iq:leave").ok());
+    advance(1min);
+    EXPECT_THAT(ann.takeKinds(), ElementsAre("updateseat"));
+    EXPECT_EQ(view().phase, Phase::Result);
+
+    ASSERT_TRUE(bob.ask(game, "zirn:iq:joinprivatetable", code).ok());
+    EXPECT_EQ(ann.take(kSync).value()["tablestate"], "waiting_for_players");
+    EXPECT_EQ(view().phase, Phase::Waiting);
+    // Her turns ran out all game long.
+    ASSERT_TRUE(ann.ask(table, "zirn:iq:active").ok());
     await([&] { return view().phase == Phase::Bidding; });
 }
 
@@ -327,6 +357,54 @@ TEST_F(TableTest, StrangersShareATableOfTheirKindAndComputersTakeTheRest) {
     EXPECT_FALSE(cat.take(kResult));
     EXPECT_EQ(hooks.chips(cat.jid), demo::kStartingChips);
 }
+
+/// Each seed lets the computers come to the tables in another order.
+class ComputerFaces : public ServerTest, public testing::WithParamInterface<int> {
+protected:
+    ComputerFaces() : ServerTest(GetParam()) {}
+
+    static std::string avatar(int number) { return fmt::format("avatar {}", number); }
+
+    void wear(Client& person, int face) {
+        const std::string card = fmt::format("<vcard><PHOTO><TYPE>png</TYPE><BINVAL>{}</BINVAL></PHOTO></vcard>",
+                                             talk_base::encodeBase64(avatar(face)));
+        ASSERT_TRUE(person.ask(game, kCards, card).ok());
+    }
+    std::string pictureOf(Client& asker, const std::string& player) {
+        return talk_base::decodeBase64Lenient(asker.ask(game, kCards, "<id>" + player + "</id>")["vcard"]);
+    }
+};
+
+TEST_P(ComputerFaces, NoComputerWearsTheFaceOfAPersonAtItsTable) {
+    for (const Computer& computer : kComputers)
+        addAvatar(computer.avatar, avatar(computer.avatar));
+    const struct {
+        int seats;
+        int people;
+    } tables[] = {{2, 1}, {4, 1}, {4, 2}, {4, 3}};
+    int guests = 0;
+    for (const auto& [seats, people] : tables) {
+        SCOPED_TRACE(fmt::format("{} of {} seats for people", people, seats));
+        Client* person = nullptr;
+        for (int joined = 0; joined < people; ++joined) {
+            person = &guest(fmt::format("guest{}", ++guests));
+            // A face that some computer wears, and another one for each person.
+            wear(*person, kComputers.at((GetParam() + guests) % kComputers.size()).avatar);
+            ASSERT_TRUE(person->ask(game, "zirn:iq:play", fmt::format("<num_players>{}</num_players>", seats)).ok());
+        }
+        advance(Options().computerDelay + 1s);
+
+        std::vector<std::string> personFaces, computerFaces;
+        const TableView table = hooks.table(person->jid).value();
+        for (const SeatView& seat : table.seats)
+            (seat.computer ? computerFaces : personFaces).push_back(pictureOf(*person, seat.player));
+        EXPECT_EQ(std::ssize(computerFaces), seats - people);
+        for (const std::string& face : personFaces)
+            EXPECT_THAT(computerFaces, Not(Contains(face)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ComputerFaces, testing::Range(1, 41));
 
 } // namespace
 } // namespace server::test
