@@ -230,16 +230,28 @@ TEST_F(PrivateGame, AFriendWhoLeavesAsItEndsLeavesTheResultOnShowAndMainMenuLead
     EXPECT_FALSE(hooks().table(me()));
 }
 
-// The result reaches my screen ahead of his leaving, so it opens with a countdown and closes at its end. What must
-// not follow is a fresh table.
-TEST_F(PrivateGame, AFriendWhoLeavesAtTheResultBringsNoFreshTable) {
+// The result reaches my screen ahead of his leaving, so it opens with a countdown. Once his leaving reaches the table,
+// the countdown goes, and neither its end nor a fresh table takes the result from me.
+TEST_F(PrivateGame, AFriendWhoLeavesAtTheResultLeavesItOnShowAndMainMenuLeadsToTheLobby) {
     playAGame(Ben::LeavesAtTheResult);
+    EXPECT_TRUE(findTextContaining(kCountdown)) << describe();
     const engine::Weak<GamePlayLayer> scene = player.layer();
     const std::size_t snapshots = snapshotsToMe();
     run(30);
+    EXPECT_TRUE(player.showsResult()) << describe();
+    EXPECT_FALSE(findTextContaining(kCountdown));
     EXPECT_EQ(snapshotsToMe(), snapshots);
     EXPECT_TRUE(scene);
     EXPECT_EQ(hooks().table(me())->phase, server::Phase::Result);
+    snapshot("private-result-left-at-result");
+
+    tapText("MAIN MENU");
+    waitForLobby();
+    run(30);
+    EXPECT_TRUE(engine::scenes().getScreen<MainScene>()) << describe();
+    EXPECT_FALSE(app().getCurrentGame());
+    EXPECT_EQ(snapshotsToMe(), snapshots);
+    EXPECT_FALSE(hooks().table(me()));
 }
 
 TEST_F(PrivateGame, WithEverySeatStillTakenTheResultCountsDownToTheTable) {

@@ -172,8 +172,18 @@ TEST(GameResult, APrivateTableCountsDownOnlyWhileEveryoneStays) {
     game.infoAt(1).seatTaken = false;
     EXPECT_FALSE(countsDown());
     game.infoAt(1).seatTaken = true;
+    const VexloGameState playing = game.app().getCurrentGame()->gameState;
     game.app().getCurrentGame()->setGameState(VexloGameState::LeftTable);
     EXPECT_FALSE(countsDown());
+
+    // A friend who leaves while it counts down takes the countdown with him, and the result stays for MAIN MENU.
+    game.app().getCurrentGame()->setGameState(playing);
+    ASSERT_TRUE(countsDown());
+    const Weak<VexloResultLayer> screen = game.find<VexloResultLayer>();
+    game.infoAt(1).seatTaken = false;
+    game.run(60);
+    EXPECT_TRUE(screen && game.findText("MAIN MENU"));
+    EXPECT_FALSE(game.findTextContaining(kCountdown));
 }
 
 TEST(RoundHistory, OpensFromTheResultAndClosesOutsideItsBoxOrByTheBackKey) {

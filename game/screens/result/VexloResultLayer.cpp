@@ -129,6 +129,10 @@ int VexloResultLayer::secondsLeft() const {
 }
 
 void VexloResultLayer::newRoundTimeLabelUpdate() {
+    // A friend who leaves once the result is up takes the next game with him. Counting down to it would close the
+    // result over a table that no longer plays, so the view stays for MAIN MENU, as when he left before it opened.
+    if (isGameOver() && !isNextGameComing())
+        return dropTimeLeft();
     const int left = secondsLeft();
     if (left < 0)
         return removeFromParent();
@@ -136,6 +140,14 @@ void VexloResultLayer::newRoundTimeLabelUpdate() {
         timeLeftLabel = timeLeftBox->add(Label::create("", font::kRegular, kCountdownFontSize, color::kBlack),
                                          {.at = timeLeftBox->getCenter()});
     timeLeftLabel->setString(kCountdownText + std::to_string(left) + " SECOND");
+}
+
+void VexloResultLayer::dropTimeLeft() {
+    unschedule("newRoundTimeLabelUpdate");
+    if (timeLeftBox)
+        timeLeftBox->removeFromParent();
+    timeLeftBox = nullptr;
+    timeLeftLabel = nullptr;
 }
 
 void VexloResultLayer::createMainMenuButton(float y) {

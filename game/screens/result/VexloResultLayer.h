@@ -46,6 +46,8 @@ private:
     bool isNextGameComing() const;
     float showTimeLeft(float y);
     void newRoundTimeLabelUpdate();
+    /// The game-end view's countdown, once the next game is off.
+    void dropTimeLeft();
     int secondsLeft() const;
     void createMainMenuButton(float y);
     void createBaaziResultButton();
