@@ -181,6 +181,28 @@ protected:
         return std::ranges::count(hooks().sent("zirn:iq:sync"), me(), &server::Traffic::player);
     }
 
+    /// With his seat empty: the result stays without a countdown and no table comes, then MAIN MENU leads to the
+    /// lobby for good.
+    void expectResultToStayUntilMainMenu(const std::string& shot) {
+        const engine::Weak<GamePlayLayer> scene = player.layer();
+        const std::size_t snapshots = snapshotsToMe();
+        run(30);
+        EXPECT_TRUE(player.showsResult()) << describe();
+        EXPECT_FALSE(findTextContaining(kCountdown));
+        EXPECT_EQ(snapshotsToMe(), snapshots);
+        EXPECT_TRUE(scene);
+        EXPECT_EQ(hooks().table(me())->phase, server::Phase::Result);
+        snapshot(shot);
+
+        tapText("MAIN MENU");
+        waitForLobby();
+        run(30);
+        EXPECT_TRUE(engine::scenes().getScreen<MainScene>()) << describe();
+        EXPECT_FALSE(app().getCurrentGame());
+        EXPECT_EQ(snapshotsToMe(), snapshots);
+        EXPECT_FALSE(hooks().table(me()));
+    }
+
     const server::Domains domains;
     test::TablePlayer player{*this};
     std::string table;
@@ -215,19 +237,7 @@ TEST_F(PrivateGame, AFriendWhoLeavesAsItEndsLeavesTheResultOnShowAndMainMenuLead
     ASSERT_EQ(hooks().sent("zirn:iq:result").size(), 2u);
     EXPECT_THAT(hooks().sent("zirn:iq:result").back().xml, HasSubstr("<resultreason>leave<"));
     EXPECT_FALSE(findTextContaining(kCountdown));
-    const std::size_t snapshots = snapshotsToMe();
-    run(30);
-    EXPECT_TRUE(player.showsResult()) << describe();
-    EXPECT_EQ(snapshotsToMe(), snapshots);
-    snapshot("private-result-alone");
-
-    tapText("MAIN MENU");
-    waitForLobby();
-    run(30);
-    EXPECT_TRUE(engine::scenes().getScreen<MainScene>()) << describe();
-    EXPECT_FALSE(app().getCurrentGame());
-    EXPECT_EQ(snapshotsToMe(), snapshots);
-    EXPECT_FALSE(hooks().table(me()));
+    expectResultToStayUntilMainMenu("private-result-alone");
 }
 
 // The result reaches my screen ahead of his leaving, so it opens with a countdown. Once his leaving reaches the table,
@@ -235,23 +245,7 @@ TEST_F(PrivateGame, AFriendWhoLeavesAsItEndsLeavesTheResultOnShowAndMainMenuLead
 TEST_F(PrivateGame, AFriendWhoLeavesAtTheResultLeavesItOnShowAndMainMenuLeadsToTheLobby) {
     playAGame(Ben::LeavesAtTheResult);
     EXPECT_TRUE(findTextContaining(kCountdown)) << describe();
-    const engine::Weak<GamePlayLayer> scene = player.layer();
-    const std::size_t snapshots = snapshotsToMe();
-    run(30);
-    EXPECT_TRUE(player.showsResult()) << describe();
-    EXPECT_FALSE(findTextContaining(kCountdown));
-    EXPECT_EQ(snapshotsToMe(), snapshots);
-    EXPECT_TRUE(scene);
-    EXPECT_EQ(hooks().table(me())->phase, server::Phase::Result);
-    snapshot("private-result-left-at-result");
-
-    tapText("MAIN MENU");
-    waitForLobby();
-    run(30);
-    EXPECT_TRUE(engine::scenes().getScreen<MainScene>()) << describe();
-    EXPECT_FALSE(app().getCurrentGame());
-    EXPECT_EQ(snapshotsToMe(), snapshots);
-    EXPECT_FALSE(hooks().table(me()));
+    expectResultToStayUntilMainMenu("private-result-left-at-result");
 }
 
 TEST_F(PrivateGame, WithEverySeatStillTakenTheResultCountsDownToTheTable) {
