@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Settings.h"
+#include "xmpp/Encoding.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,8 @@ namespace {
 struct Page {
     const char* path;
     const char* title;
-    /// {mail} and {deletion} stand for those actions' links, {closed} for what a game that ended so leaves behind.
+    /// {mail} and {deletion} stand for those actions' links, {support_mail} for a mail with the support subject, and
+    /// {closed} for what a game that ended so leaves behind.
     const char* body;
 };
 
@@ -57,7 +59,7 @@ have them deleted from the help and support page.</p>)"},
     {kSupport, "Help and support", R"(
 <p><a href="how-to-play.html">How to play</a></p>
 <p><a href="faq.html">Questions and answers</a></p>
-<p><a href="{mail}">Write to us</a></p>
+<p><a href="{support_mail}">Write to us</a></p>
 <p><a href="{deletion}">Delete my account</a></p>)"},
     {kFeedback, "Tell us more", R"(
 <p>We are sorry that you didn't enjoy the game.</p>
@@ -91,10 +93,19 @@ std::string keysFile() {
     return fmt::format("[{}]\n{}={}\n", scrambled("android"), scrambled("flurry_key"), scrambled("local"));
 }
 
+/// "%20" for a blank, which every reader of a link's query takes for one; not all of them take "+" so.
+std::string linkValue(std::string_view text) {
+    std::string encoded;
+    for (const char c : talk_base::UrlEncodeString(text))
+        encoded += c == '+' ? std::string("%20") : std::string(1, c);
+    return encoded;
+}
+
 File render(const Page& page) {
-    const std::string body = fmt::format(fmt::runtime(page.body), fmt::arg("mail", actionLink("show_mail_composer")),
-                                         fmt::arg("deletion", actionLink("delete_account_request")),
-                                         fmt::arg("closed", kGameEndedWithServer));
+    const std::string body = fmt::format(
+        fmt::runtime(page.body), fmt::arg("mail", actionLink("show_mail_composer")),
+        fmt::arg("support_mail", actionLink("show_mail_composer", linkValue(kSupportMailSubject))),
+        fmt::arg("deletion", actionLink("delete_account_request")), fmt::arg("closed", kGameEndedWithServer));
     return {"text/html; charset=utf-8", fmt::format(kPageFrame, page.title, body)};
 }
 

@@ -21,6 +21,9 @@ constexpr int kAvatarCount = 9;
 /// Told to each player of a game that the server's closing ended, at the next login, and on the questions page.
 constexpr const char* kGameEndedWithServer = "Your last game ended when the game closed. It cost you nothing.";
 
+/// The subject that the game's own support row gives its mail.
+constexpr const char* kSupportMailSubject = "Ulmek Zirn : Support";
+
 struct File {
     std::string type;
     std::string content;

@@ -132,8 +132,9 @@ TEST_F(SettingsPanel, TheSupportPageWritesAMailThatKeepsTheGuestsPasswordOut) {
 
     const std::string deviceId = g_mainApp->GetDeviceId();
     const std::string mail = talk_base::UrlDecodeString(openedUrls[0]);
-    EXPECT_THAT(mail, AllOf(HasSubstr("DO NOT DELETE"), HasSubstr(me()), HasSubstr("Login Type: GUEST"),
-                            HasSubstr(deviceId.substr(deviceId.size() - 4)), Not(HasSubstr(deviceId))));
+    EXPECT_THAT(mail, AllOf(HasSubstr("subject=Ulmek Zirn : Support&"), HasSubstr("DO NOT DELETE"), HasSubstr(me()),
+                            HasSubstr("Login Type: GUEST"), HasSubstr(deviceId.substr(deviceId.size() - 4)),
+                            Not(HasSubstr(deviceId))));
 }
 
 TEST_F(SettingsPanel, WithoutASupportLinkTheRowWritesTheMailItself) {
@@ -156,18 +157,18 @@ TEST_F(SettingsPanel, WithoutAMailProgramAToastSaysWhereToWriteAndTheAddressIsCo
         app().onGameStuffSuccess({});
         choose("HELP & SUPPORT");
     };
-    const std::pair<std::function<void()>, std::string> ways[] = {
-        {writeFromThePage, "Write to support@vexlo.test. The address"},
-        {writeFromTheRow, R"(Write to support@vexlo.test with the subject "Ulmek Zirn : Support". The address)"},
-    };
-    for (const auto& [write, told] : ways) {
+    // The page's link carries the row's subject, so both name it.
+    const std::function<void()> ways[] = {writeFromThePage, writeFromTheRow};
+    for (const auto& write : ways) {
         setClipboardText("");
         testing::internal::CaptureStderr();
         write();
         EXPECT_TRUE(waitForText("No mail program opened")) << describe();
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr("No mail program opened the mail to support@vexlo.test"));
-        EXPECT_TRUE(findTextContaining(told)) << describe();
+        EXPECT_TRUE(
+            findTextContaining(R"(Write to support@vexlo.test with the subject "Ulmek Zirn : Support". The address)"))
+            << describe();
         EXPECT_EQ(getClipboardText(), "support@vexlo.test");
         snapshot("mail-toast");
         run(15);
