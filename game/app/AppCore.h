@@ -433,6 +433,8 @@ public:
 
     void OnAdminMessageReceived(AppAdminMessage message);
     void showPendingAdminMessages();
+    /// The lobby calls it as it comes on display.
+    void showAdminMessagesHeldForLobby();
     void removeAlertFromList(const std::string& id);
 
     // ---- Account deletion: services/AppCoreAccountDeletion.cpp

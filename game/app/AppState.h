@@ -101,6 +101,8 @@ struct AppState {
 
     struct Admin {
         std::vector<AppAdminMessage> pendingAdminMessages;
+        /// Those that came while the lobby was on its way: the screen on display would have taken them with it.
+        std::vector<AppAdminMessage> heldForLobby;
         std::optional<LoyaltyBonus> loyaltyBonus;
         std::string adminWebUrl;
         std::vector<AlertStruct> adminAlerts;

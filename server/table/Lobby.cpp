@@ -73,8 +73,9 @@ void Lobby::findActiveTable(const Request& request) {
     if (table)
         reply.add("table", table->jid());
     _context.clients.reply(request, reply);
-    // The client asks at each login, from its lobby. Not at the login itself: the loading screen may still be up then,
-    // and a message that reaches it is set aside for good.
+    // The client asks at each login, in the lobby or at a table that this answer may send it back from; a message that
+    // comes while it changes to the lobby waits for the lobby. Not at the login itself: the loading screen may still be
+    // up then, and a message that reaches it is set aside for good.
     if (!table && _context.runningGames.take(request.player))
         _context.push(
             request.player,

@@ -42,9 +42,9 @@ goes to whoever captured last.</p>
 leaves a game pays for all 200.</p>
 <h2>What if my time runs out?</h2>
 <p>The table plays for you until you tap I am Back.</p>
-<h2>What if the game closes while I am playing?</h2>
-<p>That game ends, and nobody pays for it: closing is not leaving. When you come back, the lobby tells you:
-"{closed}"</p>
+<h2>What if the game or its server stops while I am playing?</h2>
+<p>That game ends, and nobody pays for it: closing is not leaving. The server that the game starts for itself stops
+with it. When the game logs in again, the lobby tells you: "{closed}"</p>
 <h2>What is FIX HOUSE (2)?</h2>
 <p>At such a table the floor holds at most two houses at a time.</p>
 <h2>How do I get more chips?</h2>

@@ -18,8 +18,9 @@ constexpr const char* kAnalyticsEvents = "/analytics/events.ini";
 
 constexpr int kAvatarCount = 9;
 
-/// Told to each player of a game that the server's closing ended, at the next login, and on the questions page.
-constexpr const char* kGameEndedWithServer = "Your last game ended when the game closed. It cost you nothing.";
+/// Told to each player of a game that the server's stop ended, at the next login, and on the questions page. The
+/// server that the game starts for itself stops with the game, so the text holds for that one too.
+constexpr const char* kGameEndedWithServer = "Your last game ended when the game server stopped. It cost you nothing.";
 
 /// The subject that the game's own support row gives its mail.
 constexpr const char* kSupportMailSubject = "Ulmek Zirn : Support";

@@ -117,6 +117,69 @@ TEST_F(RecoveryTest, AGameThatEndsWithTheServerIsToldOfOnceAtTheNextLaunchAndCos
     EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
 }
 
+class ServerRestartTest;
+
+/// Where a player is when a server of its own, which outlives the game, stops and starts again on the same data.
+struct Whereabouts {
+    const char* name;
+    void (ServerRestartTest::*arrange)();
+};
+
+class ServerRestartTest : public RecoveryTest, public testing::WithParamInterface<Whereabouts> {
+public:
+    void sitAtADealtTable() {
+        sitDownToBid();
+        takeTurns(2);
+    }
+
+    /// The server still seats him and plays for him, but the table would not take him back.
+    void goToTheLobbyWhileTheGameGoesOn() {
+        sitDownToBid();
+        game.hooks().refuseNext("game:iq:joinactivetable", "Gone");
+        game.hooks().cut(game.me());
+        player.waitUntil(showsLobby, "the lobby");
+        game.run(5);
+        ASSERT_FALSE(game.findText("Error Joining Active Game"));
+        ASSERT_TRUE(game.hooks().table(game.me()));
+    }
+};
+
+const Whereabouts kWhereabouts[] = {
+    {"AtADealtTable", &ServerRestartTest::sitAtADealtTable},
+    {"InTheLobby", &ServerRestartTest::goToTheLobbyWhileTheGameGoesOn},
+};
+
+TEST_P(ServerRestartTest, EndsInTheLobbyUnderOneNoticeThatTheGameCostNothing) {
+    const std::string notice = server::site::kGameEndedWithServer;
+    (this->*GetParam().arrange)();
+    const std::int64_t chips = game.hooks().chips(game.me());
+    game.server().stop();
+    game.server().start();
+    game.hooks().clearTraffic();
+
+    // The game notices only by its keep-alive, and then logs in again.
+    player.waitUntil([this] { return !game.hooks().sent("game:iq:activetable").empty(); }, "a new login");
+    game.run(5);
+    game.snapshot(std::string("server-restarted-") + GetParam().name);
+    EXPECT_TRUE(showsLobby());
+    EXPECT_EQ(std::ranges::count(game.texts(), notice), 1) << testing::PrintToString(game.texts());
+    EXPECT_FALSE(game.app().getCurrentGame());
+    game.tapText("OK");
+    game.waitForLobby();
+    EXPECT_FALSE(game.findText(notice));
+    EXPECT_EQ(game.hooks().chips(game.me()), chips);
+    EXPECT_EQ(game.app().getMyMoney(), chips);
+
+    game.restart();
+    game.waitForLobby();
+    game.run(2);
+    EXPECT_FALSE(game.findText(notice));
+    EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(A, ServerRestartTest, testing::ValuesIn(kWhereabouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Mishap {
     const char* name;
     void (*strike)(test::Game&);

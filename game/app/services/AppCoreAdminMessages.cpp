@@ -1,6 +1,7 @@
 #include "app/AppInternals.h"
 
 #include "engine/host/Services.h"
+#include "screens/lobby/MainScene.h"
 #include "screens/startup/SplashScene.h"
 
 using namespace app;
@@ -26,6 +27,11 @@ void showAnnouncement(AppCore& app, const AppAdminMessage& message) {
     app.showMessageDialogOneButton(POPUP_ONE_BUTTON, message.message, pressed, "");
 }
 
+bool isLobbyOnItsWay() {
+    const engine::Scene* next = engine::scenes().getPendingScene();
+    return next && next->getScreen<MainScene>();
+}
+
 } // namespace
 
 void AppCore::OnAdminMessageReceived(AppAdminMessage message) {
@@ -33,7 +39,14 @@ void AppCore::OnAdminMessageReceived(AppAdminMessage message) {
         return;
     if (screenOnDisplay<SplashScene>())
         _state->admin.pendingAdminMessages.push_back(std::move(message));
+    else if (isLobbyOnItsWay())
+        _state->admin.heldForLobby.push_back(std::move(message));
     else
+        showAdminMessage(message, false);
+}
+
+void AppCore::showAdminMessagesHeldForLobby() {
+    for (const AppAdminMessage& message : std::exchange(_state->admin.heldForLobby, {}))
         showAdminMessage(message, false);
 }
 

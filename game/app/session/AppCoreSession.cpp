@@ -152,6 +152,7 @@ void AppCore::forgetSession() {
     _state->friends.friendsList.clear();
     _state->modes.achievements.reset();
     _state->admin.adminAlerts.clear();
+    _state->admin.heldForLobby.clear();
     _state->admin.adminWebUrl.clear();
     _state->ads.videoAdUrl.clear();
     _state->ads.videoAdReward.clear();

@@ -36,6 +36,7 @@ void MainScene::onEnter() {
     createGiftButton();
 
     events().dispatch(kLobbyShownEvent, this);
+    core().showAdminMessagesHeldForLobby();
     if (_showTutorialMode)
         createTutorialMode();
     checkNetwork();

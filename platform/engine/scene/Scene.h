@@ -51,6 +51,9 @@ public:
     /// The running scene and the overlay, as far as they exist, back to front.
     std::vector<Node*> getRoots() const;
 
+    /// The scene that the next frame runs, while that is another one; null otherwise.
+    Scene* getPendingScene() const { return isChangePending() ? _stack.back().get() : nullptr; }
+
     // For the main loop.
     bool isChangePending() const;
     void applyChange();
