@@ -251,6 +251,13 @@ private:
     /// Runs `report` on the main thread, unless this connection has been cleared by then.
     void reportState(std::function<void()> report);
 
+    // Why an attempt failed, on the network thread: session/CJabberFailures.cpp
+    void onSocketClosed(const std::string& cause);
+    /// What made the attempt under way fail below XMPP, or the time-out that ended it; empty for any other end.
+    std::string failureOfAttempt() const;
+    /// Logs `cause` as an error, with the server, unless the line is the one logged last.
+    void reportFailure(const std::string& cause);
+
     static inline CJabber* m_jabber = nullptr;
     static inline std::atomic<buzz::XmppClient*> iXmppClient = nullptr;
 
@@ -275,4 +282,6 @@ private:
     std::deque<std::function<void()>> _closures;
     buzz::Jid _boundJid;
     talk_base::CryptString _token;
+    /// The last line about a failed login. A login that succeeds forgets it.
+    std::string _lastFailure;
 };
