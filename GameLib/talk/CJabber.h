@@ -251,7 +251,8 @@ private:
     /// Runs `report` on the main thread, unless this connection has been cleared by then.
     void reportState(std::function<void()> report);
 
-    // Why an attempt failed, on the network thread: session/CJabberFailures.cpp
+    // Why a login failed, told on the network thread.
+    /// The connection of the attempt under way failed or ended, for `cause`.
     void onSocketClosed(const std::string& cause);
     /// What made the attempt under way fail below XMPP, or the time-out that ended it; empty for any other end.
     std::string failureOfAttempt() const;
