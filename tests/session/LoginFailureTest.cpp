@@ -2,6 +2,9 @@
 
 #include "base/Text.h"
 #include "log/Log.h"
+#include "xmpp/FileDescriptor.h"
+
+#include <netinet/in.h>
 
 using namespace testing;
 using talk_base::SocketAddress;
@@ -35,10 +38,31 @@ private:
     std::size_t _seen = 0;
 };
 
+/// A port on loopback whose queue of connections is full, so that the system never answers a further one.
+class FullPort {
+public:
+    FullPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        const auto raw = reinterpret_cast<sockaddr*>(&address);
+        if (bind(_listener.get(), raw, size) != 0 || listen(_listener.get(), 0) != 0 ||
+            getsockname(_listener.get(), raw, &size) != 0 || connect(_filler.get(), raw, size) != 0)
+            throw std::runtime_error("No full port");
+        port = ntohs(address.sin_port);
+    }
+
+    int port = 0;
+
+private:
+    talk_base::FileDescriptor _listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    talk_base::FileDescriptor _filler{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+};
+
 TEST_F(LoginFailure, EachCauseIsToldOnceWithTheServerWhileTheGameGoesOnTrying) {
     test::TestAuthority stranger;
     test::LoopbackPeer untrusted(stranger.issue("localhost"));
     const int closedPort = test::LoopbackPeer().port();
+    const FullPort full;
     struct Case {
         SocketAddress server;
         bool useTls;
@@ -53,6 +77,7 @@ TEST_F(LoginFailure, EachCauseIsToldOnceWithTheServerWhileTheGameGoesOnTrying) {
          true,
          0s,
          "certificate verify failed: unable to get local issuer certificate"},
+        {{"127.0.0.1", full.port}, false, CJabber::kConnectTimeout, "connection timed out after 15 s"},
         {{"127.0.0.1", closedPort}, false, 0s, "connection refused"},
         // A look-up of a name that doesn't resolve would leave this machine; this address fails the same way.
         {{"0.0.0.0", closedPort}, false, 0s, "no address for the name"},
@@ -74,15 +99,18 @@ TEST_F(LoginFailure, EachCauseIsToldOnceWithTheServerWhileTheGameGoesOnTrying) {
         if (each.failsAfter > 0s) {
             pass(each.failsAfter - 1s);
             EXPECT_THAT(takeFailures(), IsEmpty());
+            pass(1s);
+        } else {
+            pass(0s);
         }
-        // Far sooner than a time-out, but a login may wait that long after the last attempt.
-        pass(CJabber::kRetryInterval);
         EXPECT_THAT(takeFailures(), ElementsAre(line));
 
         pass(70s);
         EXPECT_THAT(takeFailures(), IsEmpty());
         EXPECT_GE(std::ranges::count(takeEvents(), "out 0"), 2);
         jabber().Clear(false);
+        pass(
+            CJabber::kRetryInterval); // The pause after a failed attempt, so that the next case's login starts at once.
     }
 }
 

@@ -69,7 +69,7 @@ struct CJabber::Connection : sigslot::has_slots<> {
     base::Clock::Duration startedAt{};
     /// The end of this attempt has been handled, and nothing that the client still reports counts.
     bool closed = false;
-    /// What the time-out that ended this attempt waited for; empty when none did.
+    /// The words for the time-out that ended this attempt; empty when none did.
     std::string timedOut;
 };
 
