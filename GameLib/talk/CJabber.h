@@ -251,6 +251,14 @@ private:
     /// Runs `report` on the main thread, unless this connection has been cleared by then.
     void reportState(std::function<void()> report);
 
+    // Why a login failed, told on the network thread.
+    /// The connection of the attempt under way failed or ended, for `cause`.
+    void onSocketClosed(const std::string& cause);
+    /// What made the attempt under way fail below XMPP, or the time-out that ended it; empty for any other end.
+    std::string failureOfAttempt() const;
+    /// Logs `cause` as an error, with the server, unless the line is the one logged last.
+    void reportFailure(const std::string& cause);
+
     static inline CJabber* m_jabber = nullptr;
     static inline std::atomic<buzz::XmppClient*> iXmppClient = nullptr;
 
@@ -275,4 +283,6 @@ private:
     std::deque<std::function<void()>> _closures;
     buzz::Jid _boundJid;
     talk_base::CryptString _token;
+    /// The last line about a failed login. A login that succeeds forgets it.
+    std::string _lastFailure;
 };

@@ -27,20 +27,26 @@ protected:
 
 TEST_F(TlsTest, ABadCertificateReceivesNoXmppByte) {
     TestAuthority stranger;
-    const std::pair<const char*, test::ServerIdentity> cases[] = {
-        {"for the XMPP domain, not the host", authority.issue("guest.test")},
-        {"expired", authority.issue("localhost", TestAuthority::Validity::Expired)},
-        {"untrusted", stranger.issue("localhost")},
+    struct Case {
+        const char* what;
+        test::ServerIdentity identity;
+        const char* failure;
     };
-    for (const auto& [what, identity] : cases) {
-        SCOPED_TRACE(what);
-        LoopbackPeer peer(identity);
+    const Case cases[] = {
+        {"for the XMPP domain, not the host", authority.issue("guest.test"), "hostname mismatch"},
+        {"expired", authority.issue("localhost", TestAuthority::Validity::Expired), "certificate has expired"},
+        {"untrusted", stranger.issue("localhost"), "unable to get local issuer certificate"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        LoopbackPeer peer(each.identity);
         Connection connection(guestSettings(peer.port(), true));
         peer.acceptLogin(kBoundJid);
 
         EXPECT_THAT(peer.takeWrites(), IsEmpty());
         EXPECT_EQ(connection.closeEvents, 1);
         EXPECT_THAT(connection.states, ElementsAre(Start, Opening));
+        EXPECT_EQ(connection.client().connectionFailure(), std::string("certificate verify failed: ") + each.failure);
     }
 }
 
@@ -48,6 +54,7 @@ TEST_F(TlsTest, APeerThatSpeaksNoTlsNeverSeesTheLoginInTheClear) {
     LoopbackPeer peer;
     Connection connection(guestSettings(peer.port(), true));
     peer.acceptLogin(kBoundJid);
+    EXPECT_EQ(connection.client().connectionFailure(), "TLS handshake failed: wrong version number");
     connection.run([&] { connection.pump.DoDisconnect(); });
 
     EXPECT_THAT(peer.takeWrites(), testing::Each(testing::Not(testing::HasSubstr("stream"))));

@@ -47,6 +47,8 @@ public:
     talk_base::CryptString pass;
     std::string authCookie;
     talk_base::SocketAddress server;
+    /// The server's name had no address, so nothing was connected.
+    bool unresolved = false;
     bool allowPlain = false;
     std::string appName;
     ClientFacts facts;
@@ -122,6 +124,12 @@ const XmlElement* XmppClient::GetStreamError() const {
     return _private->engine ? _private->engine->streamError() : nullptr;
 }
 
+std::string XmppClient::connectionFailure() const {
+    if (_private->unresolved)
+        return "no address for the name";
+    return _private->socket ? _private->socket->failure() : std::string();
+}
+
 std::string XmppClient::appName() const {
     return _private->appName;
 }
@@ -193,7 +201,8 @@ XmppClient::State XmppClient::ProcessStartXmppLogin() {
     Private& own = *_private;
     own.server.ResolveIP(false, true);
     // The system would take 0.0.0.0, which a failed look-up leaves, to mean this machine.
-    if (own.server.ip().isUnspecified() || !own.socket->Connect(own.server)) {
+    own.unresolved = own.server.ip().isUnspecified();
+    if (own.unresolved || !own.socket->Connect(own.server)) {
         own.engine->Disconnect();
         return kError;
     }

@@ -29,6 +29,9 @@ public:
     XmppEngine::Error GetError(int* subcode = nullptr) const;
     /// The server's element for an Error::Stream, or null.
     const XmlElement* GetStreamError() const;
+    /// Why the connection couldn't be made or was lost below XMPP, in a few words: no address for the server, the
+    /// system's error or TLS's. Empty while neither has happened.
+    std::string connectionFailure() const;
 
     std::string appName() const;
     std::string appVersion() const;

@@ -4,6 +4,7 @@
 #include "xmpp/Signal.h"
 #include "xmpp/SocketAddress.h"
 
+#include <string>
 #include <string_view>
 
 namespace buzz {
@@ -18,6 +19,8 @@ public:
     /// The kind of the last error, and the system's code for it.
     virtual int error() const = 0;
     virtual int GetError() const = 0;
+    /// Why the connection couldn't be made or was lost, in a few words; empty while neither has happened.
+    virtual std::string failure() const = 0;
 
     /// Whether a connection is under way.
     virtual bool Connect(const talk_base::SocketAddress& address) = 0;

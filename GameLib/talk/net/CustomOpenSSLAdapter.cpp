@@ -98,6 +98,7 @@ int CustomOpenSSLAdapter::StartSSL(const std::string& host, bool restartable) {
 
 int CustomOpenSSLAdapter::BeginSSL() {
     _phase = Phase::Connecting;
+    _failure.clear();
     _context = CreateContext();
     if (_context)
         _session.reset(SSL_new(_context.get()));
@@ -119,8 +120,10 @@ int CustomOpenSSLAdapter::ContinueSSL() {
     case SSL_ERROR_NONE:
         Log::getInstance()->writeLog(Log::LOG_DEBUG, "TLS", "SSL Version %s %s", SSL_get_version(_session.get()),
                                      SSL_get_cipher_name(_session.get()));
-        if (!SSLPostConnectionCheck())
+        if (!SSLPostConnectionCheck()) {
+            _failure = refusalOfCertificate();
             return -1;
+        }
         _phase = Phase::Connected;
         SignalConnectEvent();
         return 0;
@@ -128,6 +131,7 @@ int CustomOpenSSLAdapter::ContinueSSL() {
     case SSL_ERROR_WANT_WRITE:
         return 0;
     default:
+        _failure = handshakeFailure();
         return result != 0 ? result : -1;
     }
 }
@@ -136,6 +140,20 @@ bool CustomOpenSSLAdapter::SSLPostConnectionCheck() const {
     X509* certificate = SSL_get0_peer_certificate(_session.get());
     return certificate && !_host.empty() && X509_check_host(certificate, _host.data(), _host.size(), 0, nullptr) == 1 &&
            SSL_get_verify_result(_session.get()) == X509_V_OK;
+}
+
+std::string CustomOpenSSLAdapter::refusalOfCertificate() const {
+    if (!SSL_get0_peer_certificate(_session.get()))
+        return "the server sent no certificate";
+    const long verified = SSL_get_verify_result(_session.get());
+    // The chain comes first: a name on a certificate that nobody vouches for means nothing.
+    const long cause = verified != X509_V_OK ? verified : X509_V_ERR_HOSTNAME_MISMATCH;
+    return std::string("certificate verify failed: ") + X509_verify_cert_error_string(cause);
+}
+
+std::string CustomOpenSSLAdapter::handshakeFailure() const {
+    const char* reason = ERR_reason_error_string(ERR_peek_last_error());
+    return std::string("TLS handshake failed: ") + (reason ? reason : "the connection ended");
 }
 
 void CustomOpenSSLAdapter::Error(int code, bool raiseClose) {

@@ -20,6 +20,7 @@ public:
     int Recv(void* buffer, std::size_t size) override;
     int Close() override;
     State GetState() const override;
+    std::string failure() const override { return _failure; }
 
 private:
     enum class Phase { None, Wait, Connecting, Connected, Error };
@@ -38,6 +39,10 @@ private:
     int BeginSSL();
     int ContinueSSL();
     bool SSLPostConnectionCheck() const;
+    /// Why SSLPostConnectionCheck refused the certificate.
+    std::string refusalOfCertificate() const;
+    /// Why the handshake step failed, from OpenSSL's queue.
+    std::string handshakeFailure() const;
     /// Accepts any name, so it is no part of the check: SSLPostConnectionCheck compares the name.
     static bool VerifyServerName(ssl_st*, const char*) { return true; }
     void Error(int code, bool raiseClose);
@@ -57,6 +62,7 @@ private:
     Context _context;
     std::unique_ptr<ssl_st, Free> _session;
     std::string _host;
+    std::string _failure;
 };
 
 } // namespace talk_base

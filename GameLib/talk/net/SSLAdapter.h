@@ -15,6 +15,8 @@ public:
     /// certificate must be for `host`. A `restartable` adapter shakes hands again on its next connection.
     /// Returns 0 or an error.
     virtual int StartSSL(const std::string& host, bool restartable) = 0;
+    /// Why the handshake failed or the server's certificate was refused, in OpenSSL's words; empty until then.
+    virtual std::string failure() const = 0;
 };
 
 /// Kept but never asked: nothing can let a failing certificate through.

@@ -3,8 +3,24 @@
 #include "xmpp/PhysicalSocketServer.h"
 #include "xmpp/Thread.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
+
+namespace {
+
+/// The system's words for `code`, as the middle of a sentence: "connection refused".
+std::string describeError(int code) {
+    if (code == 0)
+        return "the server closed the connection";
+    std::string words = std::generic_category().message(code);
+    if (!words.empty())
+        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    return words;
+}
+
+} // namespace
 
 XmppSocket::XmppSocket(buzz::XmppClientSettings* settings) : _settings(settings) {
     talk_base::Thread* thread = talk_base::Thread::Current();
@@ -16,7 +32,7 @@ XmppSocket::XmppSocket(buzz::XmppClientSettings* settings) : _settings(settings)
     _adapter->SignalConnectEvent.connect(this, &XmppSocket::onConnected);
     _adapter->SignalReadEvent.connect(this, [this] { SignalRead(); });
     _adapter->SignalWriteEvent.connect(this, &XmppSocket::flush);
-    _adapter->SignalCloseEvent.connect(this, [this](int code) { SignalCloseEvent(code); });
+    _adapter->SignalCloseEvent.connect(this, &XmppSocket::onClosed);
 }
 
 XmppSocket::~XmppSocket() {
@@ -24,8 +40,10 @@ XmppSocket::~XmppSocket() {
 }
 
 bool XmppSocket::Connect(const talk_base::SocketAddress& address) {
-    if (_adapter->Connect(address) != 0 && !talk_base::isBlockingError(_adapter->GetError()))
+    if (_adapter->Connect(address) != 0 && !talk_base::isBlockingError(_adapter->GetError())) {
+        _failure = describeError(_adapter->GetError());
         return false;
+    }
     _state = State::Connecting;
     return true;
 }
@@ -70,6 +88,12 @@ void XmppSocket::onConnected() {
         _state = State::Open;
         SignalConnected();
     }
+}
+
+void XmppSocket::onClosed(int code) {
+    const std::string handshakeFailure = _adapter->failure();
+    _failure = handshakeFailure.empty() ? describeError(code) : handshakeFailure;
+    SignalCloseEvent(code);
 }
 
 void XmppSocket::flush() {

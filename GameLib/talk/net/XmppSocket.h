@@ -18,6 +18,7 @@ public:
     State state() const override { return _state; }
     int error() const override { return 0; }
     int GetError() const override { return 0; }
+    std::string failure() const override { return _failure; }
 
     bool Connect(const talk_base::SocketAddress& address) override;
     bool Read(char* buffer, std::size_t size, std::size_t& count) override;
@@ -33,6 +34,7 @@ public:
 
 private:
     void onConnected();
+    void onClosed(int code);
     void flush();
 
     buzz::XmppClientSettings* _settings;
@@ -40,4 +42,5 @@ private:
     State _state = State::Closed;
     /// Written, but not yet taken by the adapter.
     talk_base::ByteBuffer _buffer;
+    std::string _failure;
 };

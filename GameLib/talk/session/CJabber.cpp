@@ -8,6 +8,8 @@
 #include "talk/net/XmppSocket.h"
 #include "xmpp/Time.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 using namespace session;
@@ -147,7 +149,10 @@ void CJabber::OnMessage(talk_base::Message* message) {
         _connection->pump->PollTasks();
         return post(MSG_POLL, {}, kPollInterval);
     case MSG_CONNECT_TIMEOUT:
+        _connection->timedOut = fmt::format("connection timed out after {} s", kConnectTimeout.count());
+        return OnStateChange(State::Closed);
     case MSG_LOGIN_TIMEOUT:
+        _connection->timedOut = fmt::format("login timed out after {} s", kLoginTimeout.count());
         return OnStateChange(State::Closed);
     case MSG_RUN_CLOSURE:
         return runOldestClosure();
@@ -161,6 +166,7 @@ void CJabber::connect() {
         return;
     Connection& connection = *_connection;
     connection.closed = false;
+    connection.timedOut.clear();
     connection.startedAt = base::Clock::monotonic();
     OnStateChange(State::Start);
 
@@ -170,7 +176,11 @@ void CJabber::connect() {
         logDebug(kLogTag, "jabber " + cached->host + " resolved to " + cached->ip.Str() + "\n");
     connection.server = cached.value_or(talk_base::DNSCache());
     address.SetIP(connection.server.ip);
-    connection.pump->DoLogin(connection.settings, std::make_unique<XmppSocket>(&connection.settings));
+    auto socket = std::make_unique<XmppSocket>(&connection.settings);
+    // The client doesn't hear of a refused connection or certificate, whose attempt only a time-out ends: the reason
+    // is told at once.
+    socket->SignalCloseEvent.connect([this, &closed = *socket](int) { onSocketClosed(closed.failure()); });
+    connection.pump->DoLogin(connection.settings, std::move(socket));
 }
 
 void CJabber::disconnect() {

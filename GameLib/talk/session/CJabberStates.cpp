@@ -126,6 +126,7 @@ void CJabber::onOpen() {
         const std::lock_guard lock(_mutex);
         _boundJid = _connection->status.jid;
         _state = State::Open;
+        _lastFailure.clear();
     }
     _connection->thread.Clear(this, MSG_CONNECT_TIMEOUT);
     _connection->thread.Clear(this, MSG_LOGIN_TIMEOUT);
@@ -152,6 +153,8 @@ void CJabber::onClosed() {
     int subcode = 0;
     const Error error = getXmppClient()->GetError(&subcode);
     logDebug(kStateLogTag, "Logged Out...  " + GetErrorStr(error));
+    if (!wasOpen)
+        reportFailure(failureOfAttempt());
 
     if (!_keepAddress && blamesAddress(error, wasOpen)) {
         dropServerAddress();

@@ -69,6 +69,8 @@ struct CJabber::Connection : sigslot::has_slots<> {
     base::Clock::Duration startedAt{};
     /// The end of this attempt has been handled, and nothing that the client still reports counts.
     bool closed = false;
+    /// The words for the time-out that ended this attempt; empty when none did.
+    std::string timedOut;
 };
 
 template <class Function>

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace test {
@@ -18,6 +19,12 @@ auto createFile(const std::string& path) {
     if (!file)
         throw std::runtime_error("Can't write " + path);
     return file;
+}
+
+/// Each root has a name of its own: a stranger's that shared it would pass for the trusted one until its signature.
+std::string nextRootName() {
+    static std::atomic<int> roots = 0;
+    return "Test root " + std::to_string(++roots);
 }
 
 } // namespace
@@ -55,7 +62,7 @@ struct TestAuthority::Signer {
     std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), &X509_free};
 };
 
-TestAuthority::TestAuthority() : _root(std::make_unique<Signer>("Test root", 1, Validity::Current, nullptr)) {
+TestAuthority::TestAuthority() : _root(std::make_unique<Signer>(nextRootName(), 1, Validity::Current, nullptr)) {
     PEM_write_bio_X509(createFile(_folder.path() / kRootFile).get(), _root->certificate.get());
 }
 
