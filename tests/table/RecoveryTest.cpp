@@ -18,6 +18,23 @@ protected:
         player.sitDown(false, 2);
         takeTurns(1);
     }
+
+    /// Taps away the one notice of a game that the server's stop ended: the player kept `chips`, and the notice comes
+    /// no more.
+    void dismissTheNoticeOfALostGame(std::int64_t chips) {
+        const std::string notice = server::site::kGameEndedWithServer;
+        game.tapText("OK");
+        game.waitForLobby();
+        EXPECT_FALSE(game.findText(notice));
+        EXPECT_EQ(game.hooks().chips(game.me()), chips);
+        EXPECT_EQ(game.app().getMyMoney(), chips);
+
+        game.restart();
+        game.waitForLobby();
+        game.run(2);
+        EXPECT_FALSE(game.findText(notice));
+        EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
+    }
 };
 
 TEST_F(RecoveryTest, LeavingInTheMiddleOfAMoveReachesTheLobby) {
@@ -104,17 +121,7 @@ TEST_F(RecoveryTest, AGameThatEndsWithTheServerIsToldOfOnceAtTheNextLaunchAndCos
     EXPECT_TRUE(showsLobby());
     game.snapshot("game-ended-with-server");
     game.run(1);
-    game.tapText("OK");
-    game.waitForLobby();
-    EXPECT_FALSE(game.findText(notice));
-    EXPECT_EQ(game.hooks().chips(game.me()), chips);
-    EXPECT_EQ(game.app().getMyMoney(), chips);
-
-    game.restart();
-    game.waitForLobby();
-    game.run(2);
-    EXPECT_FALSE(game.findText(notice));
-    EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
+    dismissTheNoticeOfALostGame(chips);
 }
 
 class ServerRestartTest;
@@ -164,17 +171,7 @@ TEST_P(ServerRestartTest, EndsInTheLobbyUnderOneNoticeThatTheGameCostNothing) {
     EXPECT_TRUE(showsLobby());
     EXPECT_EQ(std::ranges::count(game.texts(), notice), 1) << testing::PrintToString(game.texts());
     EXPECT_FALSE(game.app().getCurrentGame());
-    game.tapText("OK");
-    game.waitForLobby();
-    EXPECT_FALSE(game.findText(notice));
-    EXPECT_EQ(game.hooks().chips(game.me()), chips);
-    EXPECT_EQ(game.app().getMyMoney(), chips);
-
-    game.restart();
-    game.waitForLobby();
-    game.run(2);
-    EXPECT_FALSE(game.findText(notice));
-    EXPECT_EQ(game.hooks().sent("ulmek:game:adminmessage").size(), 1u);
+    dismissTheNoticeOfALostGame(chips);
 }
 
 INSTANTIATE_TEST_SUITE_P(A, ServerRestartTest, testing::ValuesIn(kWhereabouts),
