@@ -109,8 +109,8 @@ TEST_F(LoginFailure, EachCauseIsToldOnceWithTheServerWhileTheGameGoesOnTrying) {
         EXPECT_THAT(takeFailures(), IsEmpty());
         EXPECT_GE(std::ranges::count(takeEvents(), "out 0"), 2);
         jabber().Clear(false);
-        pass(
-            CJabber::kRetryInterval); // The pause after a failed attempt, so that the next case's login starts at once.
+        // The pause after a failed attempt, so that the next case's login starts at once.
+        pass(CJabber::kRetryInterval);
     }
 }
 
