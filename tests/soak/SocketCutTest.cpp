@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A seed cuts at its own number and then in strides. Seeds.cmake.in runs as many seeds as the long stride.
+/// A seed makes its first cut at its own number folded onto the first stride, and the rest a stride apart, so that any
+/// seed cuts a deal of a stride's messages or more. Seeds.cmake.in runs seeds 1 to the long stride: their first cuts
+/// fill the first stride, so together they cut at every message of the deal.
 constexpr int kLongStride = 12;
 constexpr int kShortStride = 15;
 constexpr int kTurnsAfterReturn = 2;
@@ -37,7 +39,7 @@ constexpr const char* kMove = "zirn:iq:move";
 /// Counts the messages of a deal, from the pot to the acknowledgement of the result, and loses one of them.
 class MessageTrap {
 public:
-    MessageTrap(server::TestHooks& hooks, int message) : _hooks(hooks), _left(message) {
+    MessageTrap(server::TestHooks& hooks, int message) : _hooks(hooks), _message(message), _left(message) {
         _hooks.setFilter([this](server::Outgoing& stanza) { onOutgoing(stanza); });
     }
     ~MessageTrap() { _hooks.setFilter({}); }
@@ -51,6 +53,8 @@ public:
     /// The sender and the kind of the lost message; empty until then. From it on, nothing reaches the client.
     const std::string& lost() const { return _lost; }
     bool sawResult() const { return _sawResult; }
+    /// Those counted so far: all of the deal's, once its result has come.
+    int counted() const { return _message - _left; }
 
 private:
     void onOutgoing(server::Outgoing& stanza) {
@@ -71,6 +75,7 @@ private:
     }
 
     server::TestHooks& _hooks;
+    int _message;
     int _left;
     bool _dealing = false;
     bool _sawResult = false;
@@ -93,12 +98,17 @@ protected:
     SocketCut() { player.hurry(); }
 
     void cutEverywhere(const Seating& seating) {
+        const int stride = runLength(kShortStride, kLongStride);
+        const int first = 1 + static_cast<int>((seed - 1) % stride);
         Tally cuts;
-        for (int message = static_cast<int>(seed); !HasFailure(); message += runLength(kShortStride, kLongStride)) {
+        Tally deal{{"first-cut", first}};
+        for (int message = first; !HasFailure(); message += stride) {
             sitDown(seating);
-            const std::string lost = playUntilLost(message);
-            if (lost.empty())
+            const auto [lost, counted] = playUntilLost(message);
+            if (lost.empty()) {
+                deal["messages"] = counted;
                 break;
+            }
             game.hooks().cut(me);
             const std::string step = fmt::format("cut at message {}, {}", message, lost);
             SCOPED_TRACE(step);
@@ -108,6 +118,9 @@ protected:
         }
         report("Cuts", cuts);
         report("Outcomes", outcomes);
+        report("Deal", deal);
+        EXPECT_FALSE(cuts.empty()) << fmt::format(
+            "No cut was made: the first was due at message {}, and the deal has {}.", first, deal["messages"]);
     }
 
 private:
@@ -119,15 +132,20 @@ private:
         player.sitDown(seating.baazi, seating.players);
     }
 
-    /// Returns what was lost, or nothing when the deal has fewer messages.
-    std::string playUntilLost(int message) {
+    struct Loss {
+        /// Empty when the deal has fewer messages.
+        std::string lost;
+        int counted;
+    };
+
+    Loss playUntilLost(int message) {
         MessageTrap trap(game.hooks(), message);
         const auto isOver = [&] { return !trap.lost().empty() || trap.sawResult(); };
         for (;;) {
             if (!fastForward([&] { return isOver() || player.isMyTurn(); }, kDealSeconds))
                 throw std::runtime_error("The deal has stalled:\n" + game.describe());
             if (isOver())
-                return trap.lost();
+                return {trap.lost(), trap.counted()};
             game.hooks().clearTraffic();
             const bool isBid = player.table().phase == server::Phase::Bidding;
             trap.beforeRequest(isBid ? kBid : kMove);
