@@ -3,9 +3,9 @@
 from drawing import brand, glyphs, objects
 from drawing.glyphs import glyph
 from drawing.objects import GILT, lit
-from drawing.palette import AMBER, BLACK, BLUE, FELT, GOLD, GREEN, INK, IVORY, NIGHT, RED, TITLE_FONT, WHITE, WOOD
+from drawing.palette import AMBER, BLACK, BLUE, FELT, GOLD, GREEN, IVORY, NIGHT, RED, TITLE_FONT, WHITE, WOOD
 from drawing.svg import circle, downward, inset, line, outline, outward, path, place, rect, text
-from drawing.widgets import (caption, disc, faded, figure, fitted, flat, glow, labelled_button, layers, lettering,
+from drawing.widgets import (caption, disc, faded, figure, fitted, glow, labelled_button, layers, lettering,
                              padded, panel, pill, plate, round_button, rule, sign)
 from pipeline.picture import Folder
 from pipeline.sheets import DIALOGS
@@ -124,9 +124,6 @@ add("vexlo_score_red.png", 48, 39, plate(RED, 11, GOLD.base))
 add("vexlo_bid_value.png", 60, 60, plate(NIGHT, 14, GOLD.base))
 for value in range(1, 14):  # not 14: a face-down pile has that value, and must get no badge
     add(f"HouseValue{value}_iphone.png", 26, 26, value_badge(value))
-add("house_breakable.png", 26, 26,
-    layers(disc(IVORY.light, WOOD.base, 1.5), sign(glyphs.HOUSE, WOOD.base, 0.62, y=0.48)))
-add("house_cemented.png", 26, 26, layers(flat(INK, 5, edge=GOLD.base), sign(glyphs.LOCK, GOLD.light, 0.66)))
 for frame, swing in enumerate(BROOM_SWINGS, 1):
     add(f"Anim_broom{frame}_iphone.png", 250, 250, broom(swing))
 

@@ -13,12 +13,9 @@ using namespace tutorialStyle;
 
 namespace {
 
-/// Nothing tells a new player that the text scrolls, so it first shrinks this far to fit.
-constexpr float kSmallestBodySize = 21;
-
-Label* makeBlock(const std::string& text, float width, float scale, Align align = Align::Left) {
+Label* makeBlock(const std::string& text, float width, Align align = Align::Left) {
     return Label::create(
-        text, {.font = font::kRegular, .size = scale * kBodySize, .color = kTextColor, .width = width, .align = align});
+        text, {.font = font::kRegular, .size = kBodySize, .color = kTextColor, .width = width, .align = align});
 }
 
 } // namespace
@@ -81,56 +78,53 @@ void TutorialInfoLayer::acceptTouches() {
 }
 
 void TutorialInfoLayer::addElementToScrollView(ScrollView* view) const {
-    Node* content = makeContent(view->getWidth(), 1);
-    for (float size = kBodySize - 1; size >= kSmallestBodySize && content->getHeight() > view->getHeight(); --size)
-        content = makeContent(view->getWidth(), size / kBodySize);
-
+    Node* content = makeContent(view->getWidth());
     view->setInnerSize(content->getContentSize());
     const float spare = view->getInnerSize().height - content->getHeight();
     view->getContent()->add(content, {.at = {0, isExample() ? 0 : spare}});
 }
 
-Node* TutorialInfoLayer::makeContent(float width, float scale) const {
+Node* TutorialInfoLayer::makeContent(float width) const {
     if (_type == InfoType::INFO_TEXT || _type == InfoType::INFO_PARAGRAPHS)
-        return makeParagraph(width, scale);
+        return makeParagraph(width);
     if (_type == InfoType::INFO_BULLETS)
-        return makeBullets(width, scale);
-    return isExample() ? makeExample(width, scale) : Node::create();
+        return makeBullets(width);
+    return isExample() ? makeExample(width) : Node::create();
 }
 
-Node* TutorialInfoLayer::makeParagraph(float width, float scale) const {
-    Label* block = makeBlock(_text, textWidth(), scale);
+Node* TutorialInfoLayer::makeParagraph(float width) const {
+    Label* block = makeBlock(_text, textWidth());
     Node* content = Node::create({width, block->getHeight()});
     content->add(block, {.at = content->getCenter()});
     return content;
 }
 
-Node* TutorialInfoLayer::makeBullets(float width, float scale) const {
+Node* TutorialInfoLayer::makeBullets(float width) const {
     const std::vector<std::string> lines = split(_text, '\n');
     Node* content = Node::create();
     float top = 0;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         Label* bullet = getLabel("* ");
         const float indent = bullet->getWidth();
-        Label* block = makeBlock(*line, textWidth() - indent, scale);
-        top += line->empty() ? scale * bullet->getHeight() : block->getHeight();
+        Label* block = makeBlock(*line, textWidth() - indent);
+        top += line->empty() ? bullet->getHeight() : block->getHeight();
         content->add(block, {.at = {(width + indent) / 2, top}, .anchor = anchor::kTop});
-        content->add(bullet, {.at = {indent / 2, top}, .anchor = anchor::kTop, .scale = scale});
+        content->add(bullet, {.at = {indent / 2, top}, .anchor = anchor::kTop});
     }
     content->setContentSize({width, top});
     return content;
 }
 
-Node* TutorialInfoLayer::makeExample(float width, float scale) const {
+Node* TutorialInfoLayer::makeExample(float width) const {
     const bool isQueen = _type == InfoType::INFO_QUEEN_EXAMPLE;
     auto* card = CardSprite::spriteWithCard(isQueen ? Card(kQueen, CardSuit::Spade) : Card(kJack, CardSuit::Heart));
     Label* equals = getLabel("=");
     Label* sum = getLabel(isQueen ? "7 + 5" : "11");
-    Label* block = makeBlock(_text, textWidth(), scale, Align::Center);
+    Label* block = makeBlock(_text, textWidth(), Align::Center);
 
-    Node* content = Node::create({width, scale * (card->getHeight() + equals->getHeight()) + block->getHeight()});
+    Node* content = Node::create({width, card->getHeight() + equals->getHeight() + block->getHeight()});
     content->add(block, {.at = content->pointAt(0.5f, 1), .anchor = anchor::kTop});
-    Node* row = content->add(Node::create(), {.at = {width / 2, scale * card->getHeight() / 2}, .scale = scale});
+    Node* row = content->add(Node::create(), {.at = {width / 2, card->getHeight() / 2}});
     row->add(card, {.at = {-equals->getWidth() - card->getHeight() / 2, 0}});
     row->add(equals);
     row->add(sum, {.at = {equals->getWidth() + sum->getWidth() / 2, 0}});

@@ -43,11 +43,11 @@ private:
     void addButton(const char* title, float x, void (TutorialInfoLayer::*tapped)());
 
     void addElementToScrollView(engine::ScrollView* view) const;
-    /// Each lays the content out for a view of that width, with its text at `scale` of the full size.
-    engine::Node* makeContent(float width, float scale) const;
-    engine::Node* makeParagraph(float width, float scale) const;
-    engine::Node* makeBullets(float width, float scale) const;
-    engine::Node* makeExample(float width, float scale) const;
+    /// Each lays the content out for a view of that width. Content taller than the view scrolls.
+    engine::Node* makeContent(float width) const;
+    engine::Node* makeParagraph(float width) const;
+    engine::Node* makeBullets(float width) const;
+    engine::Node* makeExample(float width) const;
     float textWidth() const { return 0.9f * _speechBox->getWidth(); }
     bool isExample() const { return _type == InfoType::INFO_QUEEN_EXAMPLE || _type == InfoType::INFO_JACK_EXAMPLE; }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <utility>
 
 namespace base {
 
@@ -103,5 +108,42 @@ std::size_t firstCharacterSize(std::string_view text) {
         return 1;
     return std::ranges::all_of(text.substr(1, size - 1), [&](char byte) { return leadingOnes(byte) == 1; }) ? size : 1;
 }
+
+namespace {
+
+/// Whatever locale the process has chosen, its decimal point may not be '.'.
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
+
+template <class Real>
+Real readReal(const char* text, char** end) {
+    if constexpr (std::is_same_v<Real, float>)
+        return strtof_l(text, end, cLocale());
+    else if constexpr (std::is_same_v<Real, double>)
+        return strtod_l(text, end, cLocale());
+    else
+        return strtold_l(text, end, cLocale());
+}
+
+} // namespace
+
+template <class Real>
+std::optional<Real> leadingReal(std::string_view text) {
+    const std::string terminated(text);
+    char* end = nullptr;
+    const int callersErrno = std::exchange(errno, 0);
+    const Real value = readReal<Real>(terminated.c_str(), &end);
+    const bool overflowed = errno == ERANGE && std::isinf(value);
+    errno = callersErrno;
+    if (end == terminated.c_str() || overflowed)
+        return std::nullopt;
+    return value;
+}
+
+template std::optional<float> leadingReal(std::string_view text);
+template std::optional<double> leadingReal(std::string_view text);
+template std::optional<long double> leadingReal(std::string_view text);
 
 } // namespace base

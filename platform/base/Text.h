@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace base {
@@ -35,16 +36,30 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
-/// The number that the text begins with, after white space and a plus sign, if there is one and it fits.
+/// The real number that the text begins with, read as the C library's strtod reads it in the C locale, whatever the
+/// process's locale: white space, a sign, then decimal or hexadecimal digits with an exponent, "inf" or "nan"; the
+/// longest such prefix counts. None when there is no number, or when it is too large for the type.
+template <class Real>
+std::optional<Real> leadingReal(std::string_view text);
+extern template std::optional<float> leadingReal(std::string_view text);
+extern template std::optional<double> leadingReal(std::string_view text);
+extern template std::optional<long double> leadingReal(std::string_view text);
+
+/// The number that the text begins with, after white space and a sign, if there is one and it fits: decimal digits
+/// for an integer, and for a real what leadingReal() reads.
 template <class Number>
 std::optional<Number> leadingNumber(std::string_view text) {
-    text = trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    Number value{};
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return leadingReal<Number>(text);
+    } else {
+        text = trim(text);
+        if (text.starts_with('+') && !text.starts_with("+-"))
+            text.remove_prefix(1);
+        Number value{};
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+            return std::nullopt;
+        return value;
+    }
 }
 
 /// The lenient reading: no number is 0.

@@ -43,8 +43,11 @@ leaves a game pays for all 200.</p>
 <h2>What if my time runs out?</h2>
 <p>The table plays for you until you tap I am Back.</p>
 <h2>What if the game or its server stops while I am playing?</h2>
-<p>That game ends, and nobody pays for it: closing is not leaving. The server that the game starts for itself stops
-with it. When the game logs in again, the lobby tells you: "{closed}"</p>
+<p>When the server stops, that game ends and nobody pays for it. The server that the game starts for itself stops
+with it, so closing the game then ends the game too. When the game logs in again, the lobby tells you: "{closed}"</p>
+<p>A server that goes on running, such as one that you share with friends, keeps your seat when the game stops: the
+table plays for you until you come back, and its result counts. Leaving the table by the game's own way out is what
+costs the most: all 200 points.</p>
 <h2>What is FIX HOUSE (2)?</h2>
 <p>At such a table the floor holds at most two houses at a time.</p>
 <h2>How do I get more chips?</h2>

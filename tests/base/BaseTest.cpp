@@ -5,7 +5,9 @@
 #include "base/Text.h"
 #include "common/TempDir.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
+#include <limits>
 
 using namespace base;
 using namespace std::chrono_literals;
@@ -77,4 +79,24 @@ TEST(Text, ANameInCapitalsTakesEveryScriptThatHasThem) {
     };
     for (const auto& [name, capitals] : cases)
         EXPECT_EQ(toDisplayUpper(name), capitals) << name;
+}
+
+TEST(Text, ARealIsReadAsTheCLibraryReadsItAndAnIntegerAsDecimalDigits) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, std::optional<double>> reals[] = {
+        {"0x10", 16}, {" \t-0x1.8p1 ", -3},      {"+12.5e1abc", 125}, {"1e", 1}, {"0x", 0},  {".5", 0.5},
+        {"1,5", 1},   {"-infinity", -kInfinity}, {"1e999", {}},       {"", {}},  {"x1", {}}, {"+-1", {}},
+        {".", {}},    {"0x1p-2000", 0},
+    };
+    for (const auto& [text, number] : reals)
+        EXPECT_EQ(leadingNumber<double>(text), number) << text;
+    EXPECT_TRUE(std::isnan(leadingNumber<double>(" nan(1)").value_or(0)));
+    EXPECT_EQ(leadingNumber<float>("0x10"), 16.0f);
+    EXPECT_EQ(leadingNumber<float>("1e39"), std::nullopt);
+
+    const std::pair<const char*, std::optional<int>> integers[] = {
+        {"12abc", 12}, {" +7 ", 7}, {"-3", -3}, {"0x10", 0}, {"1.9", 1}, {"+-3", {}}, {"99999999999", {}}, {"", {}},
+    };
+    for (const auto& [text, number] : integers)
+        EXPECT_EQ(leadingNumber<int>(text), number) << text;
 }

@@ -2,6 +2,7 @@
 #include "model/CardGame.h"
 #include "model/CardUtils.h"
 #include "model/records/ProductRecords.h"
+#include "model/records/TableRecords.h"
 
 #include <gmock/gmock.h>
 #include <numbers>
@@ -100,6 +101,22 @@ TEST(CardGame, ACopySharesNothingAndHasNoOwners) {
     EXPECT_EQ(copy.playerAt(1, 1)->hand.getTotalCards(), 5);
     EXPECT_EQ(copy.playerAt(1, 1)->team, copy.teams[1].get());
     EXPECT_NE(copy.playerAt(0, 0)->getPlayerInfo(), nullptr);
+}
+
+TEST(BidRecord, ACopyTakesEverythingButTheError) {
+    BidValStruct source{"table@zirn", "ann@guest", "11", "abc"};
+    source.error = "refused";
+    const auto fields = [](const BidValStruct& bid) {
+        return std::vector{bid.from, bid.playerid, bid.bid, bid.hash, bid.error};
+    };
+    const std::vector<std::string> copied{"table@zirn", "ann@guest", "11", "abc", ""};
+
+    const BidValStruct constructed(source);
+    EXPECT_EQ(fields(constructed), copied);
+    BidValStruct assigned;
+    assigned.error = "stale";
+    assigned = source;
+    EXPECT_EQ(fields(assigned), copied);
 }
 
 TEST(Products, ACopyOutlivesItsSourceAndKeepsEachClass) {

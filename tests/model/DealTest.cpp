@@ -133,7 +133,7 @@ TEST_F(Deal, FourSeatsWithOwnersAndATimedOutMove) {
         deal(player + "/phone", "", 2);
     push(Event::BidTurnReceived, BidTurnListenerStruct{kTable, 100, 130, kPartner});
     EXPECT_EQ(mirror->gameState, State::BidWait);
-    push(Event::BidValueReceived, BidValStruct{kTable, kPartner, "9", "", ""});
+    push(Event::BidValueReceived, BidValStruct{kTable, kPartner, "9", ""});
     EXPECT_EQ(mirror->turnInfo.end, base::Clock::wallSeconds() - 60);
     dealFloor("5c, 7c, 9c"); // 7 * 9 + 3 * 3 + 21 = 93
     showTable();

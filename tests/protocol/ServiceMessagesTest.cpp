@@ -189,7 +189,11 @@ TEST_F(ServiceMessages, AccountDeletion) {
     };
     EXPECT_EQ(showNotice(*pushed(fields)), "false||||h|m|[c|]|1000|87400");
     EXPECT_EQ(pushed("")->end, 0);
-    EXPECT_EQ(pushed("<time>soon</time>")->end, 1000);
+    // At 1000 s: the time is read as the C library reads a real, and what isn't finite waits no time at all.
+    const std::pair<const char*, std::int64_t> waits[] = {{"soon", 1000}, {" 0x10", 1016}, {"-0x1.8p3s", 988},
+                                                          {"inf", 1000},  {"nan", 1000},   {"1e999", 1000}};
+    for (const auto& [time, end] : waits)
+        EXPECT_EQ(pushed(("<time>" + std::string(time) + "</time>").c_str())->end, end) << time;
     EXPECT_GT(pushed("<time>1e300</time>")->end, 87400);
 }
 

@@ -1,10 +1,12 @@
 // The table's parts that need no screen.
 #include "app/DefaultsKeys.h"
+#include "base/Files.h"
 #include "stage/Stage.h"
 #include "table/GameSoundManager.h"
 #include "table/StringHelper.h"
 #include "table/floor/FloorGrid.h"
 #include "table/sprites/CardSprite.h"
+#include "table/sprites/HouseSprite.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,31 @@ TEST(CardUtilsTest, HitsOnlyTheTurnedRectangle) {
     bar->setRotation(45);
     EXPECT_TRUE(CardUtils::hasLocation({30, -30}, *bar));
     EXPECT_FALSE(CardUtils::hasLocation({30, 30}, *bar));
+}
+
+TEST(HouseSpriteTest, APileHoldsItsCardsItsValueBadgeAndItsDebugLabelOnly) {
+    test::Stage stage;
+    stage.useAssets(base::assetFolder());
+    for (const VexloHouseState state :
+         {VexloHouseState::LooseCard, VexloHouseState::Breakable, VexloHouseState::Cemented}) {
+        House house;
+        house.AddCard(Card(CardValue{5}, CardSuit::Diamond));
+        house.AddCard(Card(CardValue{7}, CardSuit::Diamond));
+        house.setHouseValue(kQueen);
+        house.setHouseState(state);
+        HouseSprite* pile = HouseSprite::spriteWithHouse(house);
+        pile->restoreHouse();
+        pile->showHouseValueToUser();
+
+        std::vector<std::pair<int, int>> tagsAndOrders;
+        for (const engine::Node* child : pile->getChildren())
+            tagsAndOrders.emplace_back(child->getTag(), child->getLocalZOrder());
+        EXPECT_THAT(tagsAndOrders, testing::UnorderedElementsAre(testing::Pair(0, 0), testing::Pair(1, 1),
+                                                                 testing::Pair(101, 12), testing::Pair(102, 102)));
+        const engine::Node* badge = pile->getChildByTag(101);
+        EXPECT_EQ(badge->getPictureName(), "HouseValue12_iphone.png");
+        EXPECT_TRUE(badge->getChildren().empty()) << House::getStateAsString(state);
+    }
 }
 
 } // namespace

@@ -25,9 +25,7 @@ protected:
     }
 
     void post(Item code, TableRecord record = {}) { game.app().updateUIOnNetworkEvent({code, std::move(record)}); }
-    void postBid(int bid) {
-        post(Item::BidValueReceived, BidValStruct{.from{}, .playerid{}, .bid = std::to_string(bid), .hash{}, .error{}});
-    }
+    void postBid(int bid) { post(Item::BidValueReceived, BidValStruct{"", "", std::to_string(bid), ""}); }
     VexloGameUiData& twin() { return *player.layer()->getTwin(); }
 
     static HouseStruct loose(int card) {

@@ -87,7 +87,16 @@ void Pupil::waitForBox(int box) {
     const std::string title = box > kBoxes ? "Congratulations!" : kLessons[box - 1].title;
     waitUntil([&] { return Stage::findText(title); }, title);
     if (const auto* view = Stage::find<ScrollView>()) {
-        EXPECT_LE(view->getInnerSize().height, view->getHeight()) << title << " is cut off";
+        // What is taller than the view scrolls: all of it must be within reach, and its top must show first.
+        constexpr float kSlack = 0.5f;
+        const Rect reach = view->getContent()->getWorldBox();
+        for (const Label* label : Stage::findAll<Label>(view->getContent())) {
+            const Rect box = label->getWorldBox();
+            EXPECT_TRUE(box.minX() >= reach.minX() - kSlack && box.maxX() <= reach.maxX() + kSlack &&
+                        box.minY() >= reach.minY() - kSlack && box.maxY() <= reach.maxY() + kSlack)
+                << title << ": \"" << label->getString() << "\" is cut off";
+        }
+        EXPECT_NEAR(view->getOffset().y, view->getMinOffset().y, kSlack) << title << " doesn't show its top first";
     }
     look("box" + std::to_string(box));
 }

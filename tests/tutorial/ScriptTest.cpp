@@ -161,7 +161,7 @@ TEST_F(TutorialScript, ShowsItemsThatTheScriptNeverPosts) {
     };
     const std::pair<VexloAnimation, VexloGameState> cases[] = {
         {{Item::BidTurn, BidTurnListenerStruct{"", 0, 0, other}}, BidWait},
-        {{Item::BidValueReceived, BidValStruct{"", other, "11", "", ""}}, FirstTurn},
+        {{Item::BidValueReceived, BidValStruct{"", other, "11", ""}}, FirstTurn},
         {turnOf(me), MyTurn},
         {{Item::MyMoveRejected}, MyTurn},
         {turnOf(other), WaitingForMove},

@@ -5,6 +5,23 @@
 
 /// A bid that a player made.
 struct BidValStruct {
+    BidValStruct() = default;
+    BidValStruct(std::string from, std::string playerid, std::string bid, std::string hash)
+        : from(std::move(from)), playerid(std::move(playerid)), bid(std::move(bid)), hash(std::move(hash)) {}
+    /// A copy leaves `error` empty.
+    BidValStruct(const BidValStruct& other)
+        : from(other.from), playerid(other.playerid), bid(other.bid), hash(other.hash) {}
+    BidValStruct& operator=(const BidValStruct& other) {
+        from = other.from;
+        playerid = other.playerid;
+        bid = other.bid;
+        hash = other.hash;
+        error.clear();
+        return *this;
+    }
+    BidValStruct(BidValStruct&&) = default;
+    BidValStruct& operator=(BidValStruct&&) = default;
+
     std::string from;
     std::string playerid;
     std::string bid;

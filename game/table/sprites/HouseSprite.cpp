@@ -14,17 +14,9 @@ constexpr int kBadgeTag = 101;
 constexpr int kDebugLabelTag = 102;
 constexpr int kBadgeAboveCards = 10;
 constexpr float kBadgeScale = 1.5f;
-constexpr float kStateMarkScale = 0.75f;
 constexpr float kCardScale = 1.05f;
 constexpr float kFanDegrees = 17;
 constexpr float kScalingSeconds = 0.2f;
-
-/// Null for a loose card.
-Sprite* markOf(VexloHouseState state) {
-    if (state == VexloHouseState::Breakable)
-        return Sprite::create("house_breakable.png");
-    return state == VexloHouseState::Cemented ? Sprite::create("house_cemented.png") : nullptr;
-}
 
 } // namespace
 
@@ -84,14 +76,11 @@ void HouseSprite::showValue() {
     removeChildByTag(kBadgeTag);
     if (!isFaceValue(house.value))
         return;
-    Sprite* badge = add(Sprite::create(UIImagePaths::HOUSE_VAL_IMAGE_FOR_VALUE(house.value)),
-                        {.at = getBoundingBox().size.at(0.5f, 0.15f),
-                         .scale = kBadgeScale,
-                         .z = static_cast<int>(house.cards.size()) + kBadgeAboveCards,
-                         .tag = kBadgeTag});
-    if (badge)
-        badge->add(markOf(house.state),
-                   {.at = badge->pointAt(1, 0.42f), .anchor = anchor::kLeft, .scale = kStateMarkScale});
+    add(Sprite::create(UIImagePaths::HOUSE_VAL_IMAGE_FOR_VALUE(house.value)),
+        {.at = getBoundingBox().size.at(0.5f, 0.15f),
+         .scale = kBadgeScale,
+         .z = static_cast<int>(house.cards.size()) + kBadgeAboveCards,
+         .tag = kBadgeTag});
 }
 
 void HouseSprite::MergeHouseSprite(const HouseSprite* other) {

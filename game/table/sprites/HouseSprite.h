@@ -1,4 +1,4 @@
-// One pile of the floor: its cards, and a badge of its value and state.
+// One pile of the floor: its cards, and a badge of its value.
 #pragma once
 
 #include "model/House.h"

@@ -36,9 +36,9 @@ SeenPile read(HouseSprite* pile) {
     for (int value = kAce; value <= kKing; ++value)
         if (Stage::findPicture(UIImagePaths::HOUSE_VAL_IMAGE_FOR_VALUE(value), pile))
             seen.value = value;
-    if (Stage::findPicture("house_breakable.png", pile))
+    if (pile->house.state == VexloHouseState::Breakable)
         seen.state = PileState::Breakable;
-    if (Stage::findPicture("house_cemented.png", pile))
+    if (pile->house.state == VexloHouseState::Cemented)
         seen.state = PileState::Cemented;
     return seen;
 }

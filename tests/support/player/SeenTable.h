@@ -15,6 +15,7 @@ namespace test {
 struct SeenPile {
     server::Cards cards;
     int value = 0;
+    /// The screen doesn't show it: on screen it is the state that the pile sprite's copy holds for the house rules.
     server::PileState state = server::PileState::Loose;
 
     auto operator<=>(const SeenPile&) const = default;
