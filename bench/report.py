@@ -46,8 +46,10 @@ def main(folder):
     show_ratio("A four-player snapshot to its record", snapshot["client_us"], snapshot["expat_us"], "bare expat", 2.5)
     show("Quitting during a stalled transfer, at worst", results["QuitDuringAStalledTransfer"]["worst_ms"], "ms", 1000)
     memory = results["wholeGames"]
-    show("Resident memory after 200 games", memory["resident_mb_at_end"] / memory["resident_mb_after_10"],
-         f"x after ten ({memory['resident_mb_after_10']:.1f} MB)", 1.05)
+    early, end = memory["heap_mb_early"], memory["heap_mb_at_end"]
+    show("Heap in use in the lobby after 200 games", end / early,
+         f"x game {memory['early_game']:.0f} ({early:.2f} MB; end {end:.2f} MB)", 1.05)
+    print(f"{'  resident at most, for information':48}{memory['resident_peak_mb']:9.2f} MB")
 
 
 if __name__ == "__main__":
