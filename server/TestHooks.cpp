@@ -39,6 +39,13 @@ auto TestHooks::withGame(Work work) const {
     });
 }
 
+template <class Work>
+void TestHooks::tell(Work work) {
+    withGame(work);
+    if (_afterTelling)
+        _afterTelling();
+}
+
 std::vector<std::string> TestHooks::players() const {
     return withState(
         [](auto& state) { return state.game ? state.game->context().clients.players() : std::vector<std::string>(); });
@@ -102,7 +109,7 @@ std::optional<Play> TestHooks::suggestMove(const std::string& player) const {
 }
 
 void TestHooks::setChips(const std::string& player, std::int64_t chips) {
-    withGame([&](Game& game) {
+    tell([&](Game& game) {
         Accounts& accounts = game.context().accounts;
         accounts.credit(player, chips - accounts.get(player).chips);
         services::pushMoney(game.context(), player);
@@ -153,15 +160,15 @@ void TestHooks::refuseNext(const std::string& kind, const std::string& text, int
 }
 
 void TestHooks::cut(const std::string& player) {
-    withGame([&](Game& game) { game.context().clients.cut(player); });
+    tell([&](Game& game) { game.context().clients.cut(player); });
 }
 
 void TestHooks::sendRaw(const std::string& player, const std::string& xml) {
-    withGame([&](Game& game) { game.context().clients.write({player, "raw", xml}); });
+    tell([&](Game& game) { game.context().clients.write({player, "raw", xml}); });
 }
 
 void TestHooks::push(const std::string& player, const std::string& queryNamespace, const std::string& childrenXml) {
-    withGame([&](Game& game) { game.context().push(player, query(queryNamespace).raw(childrenXml)); });
+    tell([&](Game& game) { game.context().push(player, query(queryNamespace).raw(childrenXml)); });
 }
 
 } // namespace server

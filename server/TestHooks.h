@@ -100,14 +100,21 @@ public:
     /// An IQ "set" from the game service, such as push(me, "ulmek:game:deeplink", "<deeplink>...</deeplink>").
     void push(const std::string& player, const std::string& queryNamespace, const std::string& childrenXml);
 
+    /// Called after each hook that writes to a player or cuts one off: setChips, cut, sendRaw and push. The client
+    /// hears of it at once, on a thread of its own, so a test that looks at the client next must first let it settle.
+    void setAfterTelling(std::function<void()> settle) { _afterTelling = std::move(settle); }
+
 private:
     /// Runs `work` on the server's thread, with the server's state or with the running game.
     template <class Work>
     auto withState(Work work) const;
     template <class Work>
     auto withGame(Work work) const;
+    template <class Work>
+    void tell(Work work);
 
     LocalServer& _server;
+    std::function<void()> _afterTelling;
 };
 
 } // namespace server

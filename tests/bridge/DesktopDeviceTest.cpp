@@ -76,6 +76,22 @@ TEST_F(DesktopDeviceTest, TheIdsBelongToTheProfileAndTheGuestsPasswordIsInNoFile
     EXPECT_EQ(desktop::deviceId(), id);
 }
 
+TEST_F(DesktopDeviceTest, ASeedMakesTheSameIdsForANewProfile) {
+    const auto idsOf = [](const TempDir& folder, std::optional<std::uint64_t> seed) {
+        base::setWritablePath(folder.path());
+        return std::pair(desktop::androidId(seed), desktop::deviceId(seed));
+    };
+    const TempDir first, second, third, unseeded;
+    const auto ids = idsOf(first, 6201);
+    EXPECT_THAT(ids.first, testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_NE(ids.first, ids.second);
+    EXPECT_EQ(idsOf(second, 6201), ids);
+    EXPECT_NE(idsOf(third, 6202), ids);
+    EXPECT_EQ(idsOf(first, 6202), ids) << "A profile keeps the ids that it has.";
+    EXPECT_NE(idsOf(unseeded, std::nullopt), ids);
+    base::setWritablePath(profile.path());
+}
+
 TEST_F(DesktopDeviceTest, WhatAPhoneReportsArrivesThroughTheMainQueue) {
     base::Settings::set("device.location", "28.6, 77.2");
     base::Settings::set("device.referral", "from=test");

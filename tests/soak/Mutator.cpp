@@ -81,6 +81,9 @@ constexpr std::size_t kVeryLong = 6000;
 constexpr int kManyCopies = 60;
 constexpr std::size_t kBytesPerChange = 200;
 constexpr std::size_t kMostChanges = 10;
+/// What the choices and the trace see in the place of the sandbox's folder and of the web server's address.
+constexpr const char* kStableSandbox = "{sandbox}";
+constexpr const char* kStableWeb = "{web}";
 
 XmlElement withoutChildren(const XmlElement& element) {
     XmlElement bare(element.name(), element.text());
@@ -94,9 +97,28 @@ void traceChange(std::string_view field, std::string_view change) {
     trace(fmt::format("        {}: {}", field, change.substr(0, kShown)));
 }
 
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 } // namespace
 
+Mutator::Mutator(Dice& dice, const std::filesystem::path& outside, const std::string& webAddress)
+    : _dice(dice), _aliases{{outside.string(), kStableSandbox}, {webAddress, kStableWeb}} {}
+
 std::string Mutator::mutate(const std::string& xml) {
+    std::string stable = xml;
+    for (const Alias& alias : _aliases)
+        stable = replaced(std::move(stable), alias.real, alias.stable);
+    std::string spoiled = mutateStable(stable);
+    for (const Alias& alias : _aliases)
+        spoiled = replaced(std::move(spoiled), alias.stable, alias.real);
+    return spoiled;
+}
+
+std::string Mutator::mutateStable(const std::string& xml) {
     XmlElement stanza = XmlElement::parse(xml);
     for (int changes = 1 + _dice.below(std::min(2 + xml.size() / kBytesPerChange, kMostChanges)); changes > 0;
          --changes) {
@@ -201,7 +223,7 @@ std::string Mutator::hostileText() {
 }
 
 std::string Mutator::hostilePath() {
-    const std::string folders[] = {"../", "../../", "/../", "./.././", "..%2f", _outside.string() + '/'};
+    const std::string folders[] = {"../", "../../", "/../", "./.././", "..%2f", std::string(kStableSandbox) + '/'};
     const std::string& folder = _dice.pick(folders);
     return folder + Sandbox::kDecoy + _dice.pick(std::array{"", "", ".png", "-new"});
 }

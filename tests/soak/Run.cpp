@@ -27,8 +27,11 @@ float Dice::between(float low, float high) {
 std::uint64_t announceSeed() {
     const int seed = base::leadingNumber<int>(environment("VEXLO_SEED")).value_or(1);
     const testing::TestInfo* run = testing::UnitTest::GetInstance()->current_test_info();
-    print(fmt::format("Replay with: VEXLO_SEED={} VEXLO_SOAK={} VEXLO_TRACE=1 soak_tests --gtest_filter={}.{}", seed,
-                      environment("VEXLO_SOAK"), run->test_suite_name(), run->name()));
+    // All that a run sees is settled frame by frame, but for this: answers that two of the client's threads hand to the
+    // main thread within the same frame keep the order in which they happened to come.
+    print(fmt::format("Replay with: VEXLO_SEED={} VEXLO_SOAK={} VEXLO_TRACE=1 soak_tests --gtest_filter={}.{} "
+                      "(same build; not pinned: the order of two threads' answers within one frame)",
+                      seed, environment("VEXLO_SOAK"), run->test_suite_name(), run->name()));
     return seed;
 }
 

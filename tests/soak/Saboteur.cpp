@@ -42,7 +42,8 @@ bool isFrequent(std::string_view kind) {
 } // namespace
 
 Saboteur::Saboteur(test::Game& game, Dice& dice, const std::filesystem::path& outside)
-    : _game(game), _dice(dice), _mutator(dice, outside), _table("table1@" + base::Settings::text("domains.game")) {
+    : _game(game), _dice(dice), _mutator(dice, outside, game.server().webAddress()),
+      _table("table1@" + base::Settings::text("domains.game")) {
     rememberRarePushes();
     _game.hooks().setFilter([this](server::Outgoing& stanza) { tamperWith(stanza); });
 }

@@ -1,6 +1,7 @@
 #include "app/AppCore.h"
 
 #include "base/Clock.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "engine/scene/Label.h"
 #include "sdk/device/GameHelper.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 
 namespace {
 
@@ -67,9 +67,7 @@ std::string AppCore::getChipsInShortFormat(int amount) {
 }
 
 int AppCore::getRandomNumber(int min, int max) {
-    // The system's device, not the processor's own instruction that the library prefers where there is one.
-    std::mt19937 generator(std::random_device("/dev/urandom")());
-    return std::uniform_int_distribution(min, max)(generator);
+    return base::Random::between(min, max);
 }
 
 std::string AppCore::getTrimmedStringDiff(const std::string& text, float count) {

@@ -94,7 +94,7 @@ void tellHostLater(const std::function<void(const Texts&...)>& request, const Te
 
 Device::Device() : Device(Host()) {}
 
-Device::Device(Host host) : _host(std::move(host)) {
+Device::Device(Host host, std::optional<std::uint64_t> idSeed) : _host(std::move(host)), _idSeed(idSeed) {
     defineFacts();
     defineFormats();
     defineLateAnswers();
@@ -148,9 +148,10 @@ void Device::defineFacts() {
         _methods->define({kDeviceHelper, name, kGivesText},
                          [setting = setting](const Arguments&) { return Settings::text(setting); });
 
-    _methods->define({kDeviceHelper, "getAndroidId", kGivesText}, [](const Arguments&) { return androidId(); });
+    _methods->define({kDeviceHelper, "getAndroidId", kGivesText},
+                     [seed = _idSeed](const Arguments&) { return androidId(seed); });
     _methods->define({kDeviceHelper, "getDeviceId", "(Z)Ljava/lang/String;"},
-                     [](const Arguments&) { return deviceId(); });
+                     [seed = _idSeed](const Arguments&) { return deviceId(seed); });
     _methods->define({kDeviceHelper, "isAppOnForeground", "()Z"},
                      [this](const Arguments&) { return _inForeground.load(); });
     _methods->define({kDeviceHelper, "isNetworkAvailable", "()Z"},
@@ -178,11 +179,11 @@ void Device::defineLateAnswers() {
     for (const std::string_view className : {kDeviceHelper, kAppActivity})
         _methods->defineVoid({className, "getLocation", "()V"},
                              [](const Arguments&) { reportLocationLater(native::onLocationUpdate); });
-    _methods->defineVoid({kDeviceHelper, "getAdvertisingId", "()V"}, [](const Arguments&) {
-        MainQueue::post([] { native::advertisingIdReceived(advertisingId()); });
+    _methods->defineVoid({kDeviceHelper, "getAdvertisingId", "()V"}, [seed = _idSeed](const Arguments&) {
+        MainQueue::post([seed] { native::advertisingIdReceived(advertisingId(seed)); });
     });
-    _methods->defineVoid({java::kPushHelper, "getPushToken", "()V"}, [](const Arguments&) {
-        MainQueue::post([] { native::onPushTokenFromJava("desktop-" + deviceId()); });
+    _methods->defineVoid({java::kPushHelper, "getPushToken", "()V"}, [seed = _idSeed](const Arguments&) {
+        MainQueue::post([seed] { native::onPushTokenFromJava("desktop-" + deviceId(seed)); });
     });
     _methods->defineVoid({kDeviceHelper, "saveAndGetExternalImagePath", takesTexts(1)},
                          [](const Arguments& arguments) { exportImage(text(arguments, 0)); });

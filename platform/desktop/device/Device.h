@@ -4,8 +4,10 @@
 #include "java/MethodTable.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -23,7 +25,8 @@ public:
     };
 
     Device();
-    explicit Device(Host host);
+    /// With an `idSeed`, a new profile's ids are made from it rather than at random: see Identity.h.
+    explicit Device(Host host, std::optional<std::uint64_t> idSeed = std::nullopt);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -49,6 +52,7 @@ private:
     void defineLoggedRequests();
 
     Host _host;
+    std::optional<std::uint64_t> _idSeed;
     std::shared_ptr<java::MethodTable> _methods = std::make_shared<java::MethodTable>();
     std::atomic<bool> _networkAvailable = true;
     std::atomic<bool> _inForeground = true;

@@ -32,7 +32,8 @@ void notify(const std::string& title, const std::string& text) {
 
 } // namespace
 
-Phone::Phone(const std::filesystem::path& profile, const server::LocalServer* localServer) {
+Phone::Phone(const std::filesystem::path& profile, const server::LocalServer* localServer,
+             std::optional<std::uint64_t> idSeed) {
     base::setWritablePath(profile);
     engine::FileUtils::getInstance()->setAssetRoot(base::assetFolder());
     engine::setDebugLogSink(
@@ -40,7 +41,7 @@ Phone::Phone(const std::filesystem::path& profile, const server::LocalServer* lo
     if (localServer)
         connectTo(*localServer);
 
-    _device = std::make_unique<Device>(Device::Host{.openUrl = &engine::openUrl, .notify = &notify});
+    _device = std::make_unique<Device>(Device::Host{.openUrl = &engine::openUrl, .notify = &notify}, idSeed);
     installStandIns({.webAddress = localServer ? localServer->webAddress() : ""});
     _application = createApplication();
     _device->reportLaunch(); // Queued, so the game hears of it in its first frame.

@@ -16,8 +16,9 @@ namespace desktop {
 /// Every scene must be gone before it is.
 class Phone {
 public:
-    /// With a `localServer`, the settings are pointed at it.
-    Phone(const std::filesystem::path& profile, const server::LocalServer* localServer);
+    /// With a `localServer`, the settings are pointed at it. An `idSeed` is for tests: see Device.
+    Phone(const std::filesystem::path& profile, const server::LocalServer* localServer,
+          std::optional<std::uint64_t> idSeed = std::nullopt);
     ~Phone();
 
     /// Not yet launched.

@@ -1,5 +1,6 @@
 // The app store: it sells the local server's products, and no money moves.
 #include "base/Clock.h"
+#include "base/Random.h"
 #include "desktop/plugins/SimulationBox.h"
 #include "desktop/plugins/StandIn.h"
 #include "sdk/plugin/Json.h"
@@ -8,8 +9,6 @@
 #include "server/Demo.h"
 
 #include <fmt/format.h>
-
-#include <random>
 
 namespace desktop {
 namespace {
@@ -33,8 +32,7 @@ java::StringMapList describe(const java::StringList& productIds) {
 
 /// The server credits a receipt once, so each has an order id of its own.
 std::string makeReceipt(const std::string& productId, const std::string& payload) {
-    std::random_device random;
-    return plugin::Json::write({{"orderId", fmt::format("SIM.{:08x}{:08x}", random(), random())},
+    return plugin::Json::write({{"orderId", fmt::format("SIM.{:016x}", base::Random::bits())},
                                 {"productId", productId},
                                 {"purchaseTime", std::to_string(base::Clock::wallMillis())},
                                 {"developerPayload", payload}});

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -129,6 +130,11 @@ public:
 
     bool isBusy() const { return _unanswered > 0; }
 
+    bool waitUntilIdle(std::chrono::milliseconds limit) const {
+        std::unique_lock lock(_answerMutex);
+        return _answered.wait_for(lock, limit, [this] { return _unanswered == 0; });
+    }
+
     void stop() {
         std::unique_lock lock(_mutex);
         _stopping = true;
@@ -144,7 +150,7 @@ public:
         const auto cancelled = std::exchange(_running, {});
         lock.lock();
         const auto neverStarted = std::exchange(_waiting, {});
-        _unanswered = 0;
+        countAnswers([this] { _unanswered = 0; });
         _stopping = false;
         lock.unlock();
     }
@@ -178,7 +184,13 @@ private:
     void finish(CURL* easy, CURLcode result) {
         curl_multi_remove_handle(_multi.get(), easy);
         _running.extract(easy).mapped()->finish(result);
-        --_unanswered;
+        countAnswers([this] { --_unanswered; });
+    }
+
+    void countAnswers(const std::function<void()>& change) {
+        const std::lock_guard lock(_answerMutex);
+        change();
+        _answered.notify_all();
     }
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
@@ -189,6 +201,9 @@ private:
     /// The thread's own while it runs.
     std::map<CURL*, std::unique_ptr<Transfer>> _running;
     std::atomic<int> _unanswered = 0;
+    /// Guards the count's fall, for those who wait for it. Never held with the other lock taken after it.
+    mutable std::mutex _answerMutex;
+    mutable std::condition_variable _answered;
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -209,6 +224,10 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 
 bool HttpClient::isBusy() const {
     return _worker->isBusy();
+}
+
+bool HttpClient::waitUntilIdle(std::chrono::milliseconds limit) const {
+    return _worker->waitUntilIdle(limit);
 }
 
 void HttpClient::shutdown() {

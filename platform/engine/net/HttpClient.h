@@ -57,6 +57,8 @@ public:
 
     /// Whether a request has yet to put its answer on the main queue.
     bool isBusy() const;
+    /// Waits until none has, for at most `limit`, and says whether that came.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
     /// Cancels every transfer at once; their callbacks never run. The engine calls it when the program ends.
     void shutdown();

@@ -28,8 +28,9 @@ constexpr float kBarWidth = 5;
 constexpr float kBarMargin = 3;
 constexpr Color kBarColor{60, 60, 60, 120};
 
-double now() {
-    return std::chrono::duration<double>(base::Clock::monotonic()).count();
+/// From whole microseconds: a difference of two large times in seconds would be rounded by where the clock began.
+double secondsSince(base::Clock::Duration moment) {
+    return std::chrono::duration<double>(base::Clock::monotonic() - moment).count();
 }
 
 } // namespace
@@ -87,7 +88,7 @@ bool ScrollView::beginTouch(const Touch& touch) {
     _mayTap = !flying && !input().isTouchSwallowed();
     _dragging = false;
     _velocity = {};
-    _movedAt = now();
+    _movedAt = base::Clock::monotonic();
     return true;
 }
 
@@ -99,14 +100,14 @@ void ScrollView::moveTouch(const Touch& touch) {
         input().takeOverTouch(this);
     }
     const Vec2 step = alongDirection(toLocal(touch.location) - toLocal(touch.previousLocation));
-    const double seconds = std::max(now() - _movedAt, kShortestMoveSeconds);
+    const double seconds = std::max(secondsSince(_movedAt), kShortestMoveSeconds);
     _velocity = (_velocity + step / static_cast<float>(seconds)) / 2;
-    _movedAt = now();
+    _movedAt = base::Clock::monotonic();
     handleDrag(touch);
 }
 
 void ScrollView::endTouch(const Touch& touch, bool cancelled) {
-    if (cancelled || now() - _movedAt > kRestSeconds)
+    if (cancelled || secondsSince(_movedAt) > kRestSeconds)
         _velocity = {};
     const bool tapped = !std::exchange(_dragging, false) && _mayTap && !cancelled && takesInputAt(touch.location);
     handleRelease();

@@ -1,6 +1,7 @@
 // Views onto content that is larger than they are: freely scrolled, or page by page.
 #pragma once
 
+#include "base/Clock.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -74,9 +75,9 @@ private:
     bool _enabled = true;
     bool _dragging = false;
     bool _mayTap = false;
-    /// Points a second, as of the last move of the finger, which was at `_movedAt` seconds.
+    /// Points a second, as of the last move of the finger, which was at `_movedAt` on the monotonic clock.
     Vec2 _velocity;
-    double _movedAt = 0;
+    base::Clock::Duration _movedAt{};
 };
 
 /// Pages of the view's size, side by side. A released drag settles on the nearest one.

@@ -2,6 +2,8 @@
 
 #include "app/RewardedVideoManager.h"
 #include "base/Files.h"
+#include "base/Random.h"
+#include "engine/net/HttpClient.h"
 #include "screens/lobby/MainScene.h"
 #include "sdk/ads/IronSourceRewardedVideo.h"
 #include "sdk/analytics/AnalyticsHandler.h"
@@ -25,6 +27,8 @@ namespace {
 
 /// Enough for the replies and pushes that follow a login, and for what they ask in turn.
 constexpr double kSettleSeconds = 0.5;
+/// Of real time.
+constexpr std::chrono::milliseconds kWebPatience{20};
 
 template <class... Singletons>
 void resetAll() {
@@ -33,14 +37,18 @@ void resetAll() {
 
 } // namespace
 
-Game::Game(const GameOptions& options) : Stage(options.frameSize) {
+Game::Game(const GameOptions& options) : Stage(options.frameSize), _seed(options.seed) {
+    base::Random::seed(options.seed);
     std::filesystem::create_directory(profile());
     _server = std::make_unique<server::LocalServer>(server::Options{.dataFolder = _folder / "server",
                                                                     .assetFolder = base::assetFolder(),
                                                                     .seed = options.seed,
                                                                     .ownThread = false});
-    hooks(); // Starts the record of the traffic.
-    _phone = std::make_unique<desktop::Phone>(profile(), _server.get());
+    hooks().setAfterTelling([this] { settleNetwork(); }); // Also starts the record of the traffic.
+    _phone = std::make_unique<desktop::Phone>(profile(), _server.get(), _seed);
+    // What a launch, a touch or a timer of the frame sets off on the client's threads is in before the frame takes its
+    // queue. The server isn't asked then, so its answer comes a frame later, as it would on a phone.
+    beforeQueue = [this] { settleNetwork(false); };
     afterFrame = [this] { settleNetwork(); };
 
     if (options.tutorialDone)
@@ -52,6 +60,7 @@ Game::Game(const GameOptions& options) : Stage(options.frameSize) {
 }
 
 Game::~Game() {
+    beforeQueue = nullptr;
     afterFrame = nullptr;
     // The device helper lives as long as the process, so the next game would start offline.
     if (!ulmek::DeviceHelper::getInstance()->IsNetworkAvailable()) {
@@ -85,7 +94,7 @@ void Game::loginSocially(std::string_view name) {
 void Game::restart() {
     hooks().cut(me());
     endApplication();
-    _phone = std::make_unique<desktop::Phone>(profile(), _server.get());
+    _phone = std::make_unique<desktop::Phone>(profile(), _server.get(), _seed);
     launch();
 }
 
@@ -127,11 +136,17 @@ std::string Game::me() {
     return CJabber::isJabberInitialised() ? CJabber::getInstance()->GetMyJid().bare().Str() : std::string();
 }
 
-void Game::settleNetwork() {
+void Game::settleNetwork(bool withServer) {
     // Not `||`: both ends must get their turn before the loop may end.
     for (bool busy = true; busy;) {
         busy = talk_base::Thread::settleAll();
-        busy |= _server->poll();
+        busy |= withServer && _server->poll();
+        // A web answer arrives on a thread of its own, whenever the machine gets round to it: it must be in now. The
+        // wait ends now and then, so that a transfer that the server has to answer gets the chance.
+        if (engine::HttpClient* web = engine::HttpClient::getInstance(); !busy && web->isBusy()) {
+            web->waitUntilIdle(kWebPatience);
+            busy = true;
+        }
     }
 }
 

@@ -12,6 +12,7 @@ namespace test {
 
 struct GameOptions {
     engine::Size frameSize = engine::View::kDefaultFrameSize;
+    /// Decides the server's shuffles and choices, the device's ids, and what the game leaves to chance.
     std::uint64_t seed = 1;
     /// False for a new player, whom the first tile offers the tutorial.
     bool tutorialDone = true;
@@ -19,8 +20,10 @@ struct GameOptions {
     bool startInLobby = true;
 };
 
-/// One in a process. Only the clock is replaced: after every frame, all that can be sent and answered without time
-/// passing has been, so a run depends on nothing but its seed and its touches.
+/// One in a process. Only the clock is replaced: after every frame, and after a hook that tells the player something,
+/// all that can be sent and answered without time passing has been, web transfers too; and in every frame, before its
+/// queue is run, all that the client's threads can do by themselves. So a run depends on nothing but its seed and its
+/// touches, save the order of two threads' answers within one frame.
 class Game : public Stage {
 public:
     explicit Game(const GameOptions& options = {});
@@ -53,9 +56,11 @@ public:
     std::filesystem::path profile() const { return _folder / "profile"; }
 
 private:
-    void settleNetwork();
+    /// Without the server, only the client's threads and its web transfers.
+    void settleNetwork(bool withServer = true);
     void endApplication();
 
+    std::uint64_t _seed;
     TempDir _folder;
     std::unique_ptr<server::LocalServer> _server;
     std::unique_ptr<desktop::Phone> _phone;

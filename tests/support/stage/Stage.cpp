@@ -62,7 +62,7 @@ void Stage::showNode(Node* node) {
 }
 
 void Stage::runFrame() {
-    mainLoop().runFrame();
+    mainLoop().runFrame(beforeQueue);
     if (afterFrame)
         afterFrame();
 }

@@ -44,6 +44,9 @@ public:
     bool waitFor(const std::function<bool()>& done, double realSeconds = 20);
 
     base::Clock::Duration frameStep{16'667};
+    /// Called in every frame where the window would read its input: after time has moved and the timers have fired,
+    /// just before the queued functions run.
+    std::function<void()> beforeQueue;
     /// Called after every frame.
     std::function<void()> afterFrame;
 
