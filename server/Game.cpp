@@ -89,6 +89,14 @@ bool Game::poll() {
     return happened;
 }
 
+bool Game::pollSockets() {
+    return guarded([this] { return _clients.transport().poll(); });
+}
+
+bool Game::runTimers() {
+    return guarded([this] { return _scheduler.runDue(); });
+}
+
 void Game::wait() {
     guarded([this] {
         // A clock that is moved by hand brings no deadline nearer by itself.

@@ -13,6 +13,9 @@ public:
 
     /// Handles everything that is ready or due, and returns whether anything was.
     bool poll();
+    /// The two halves of poll(): what is ready on the sockets, and the timers that are due.
+    bool pollSockets();
+    bool runTimers();
     /// Sleeps until something is, and handles it.
     void wait();
 

@@ -48,6 +48,14 @@ bool LocalServer::poll() {
     return !_state->options.ownThread && _state->game && _state->game->poll();
 }
 
+bool LocalServer::pollSockets() {
+    return !_state->options.ownThread && _state->game && _state->game->pollSockets();
+}
+
+bool LocalServer::runTimers() {
+    return !_state->options.ownThread && _state->game && _state->game->runTimers();
+}
+
 void LocalServer::stop() {
     _state->thread = {};
     _state->game.reset();

@@ -44,7 +44,9 @@ bool Clock::isManual() {
 
 ManualClock::ManualClock(Clock::Duration wallTime) {
     manualWall = wallTime.count();
-    manualMonotonic = Clock::monotonic().count();
+    // From a whole millisecond: what counts time in truncated milliseconds, as the network tasks' time-outs do, then
+    // sees the same steps whenever the run began.
+    manualMonotonic = Clock::Duration(std::chrono::ceil<std::chrono::milliseconds>(Clock::monotonic())).count();
     manual = true;
     ClockWatcher::notifyAll();
 }

@@ -110,10 +110,26 @@ Mutator::Mutator(Dice& dice, const std::filesystem::path& outside, const std::st
 
 std::string Mutator::mutate(const std::string& xml) {
     std::string stable = xml;
+    // Base64 texts first, a picture's address for one: each becomes the Base64 of its stable form.
+    std::vector<Alias> encoded;
+    for (std::size_t end = 0, start; (start = stable.find('>', end)) != std::string::npos; ++end) {
+        end = std::min(stable.find('<', start), stable.size());
+        const std::string text = stable.substr(start + 1, end - start - 1);
+        const std::optional<std::string> bytes = text.size() > 16 ? talk_base::decodeBase64Strict(text) : std::nullopt;
+        std::string plain = bytes.value_or("");
+        for (const Alias& alias : _aliases)
+            plain = replaced(std::move(plain), alias.real, alias.stable);
+        if (bytes && plain != *bytes)
+            encoded.push_back({text, talk_base::encodeBase64(plain)});
+    }
+    for (const Alias& alias : encoded)
+        stable = replaced(std::move(stable), alias.real, alias.stable);
     for (const Alias& alias : _aliases)
         stable = replaced(std::move(stable), alias.real, alias.stable);
     std::string spoiled = mutateStable(stable);
     for (const Alias& alias : _aliases)
+        spoiled = replaced(std::move(spoiled), alias.stable, alias.real);
+    for (const Alias& alias : encoded)
         spoiled = replaced(std::move(spoiled), alias.stable, alias.real);
     return spoiled;
 }

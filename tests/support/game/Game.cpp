@@ -140,7 +140,11 @@ void Game::settleNetwork(bool withServer) {
     // Not `||`: both ends must get their turn before the loop may end.
     for (bool busy = true; busy;) {
         busy = talk_base::Thread::settleAll();
-        busy |= withServer && _server->poll();
+        busy |= withServer && _server->pollSockets();
+        // Timers only with the client and the sockets quiet: else a timer's push could come before or after an answer
+        // that the client was still writing, as the machine's pace has it.
+        if (withServer && !busy)
+            busy = _server->runTimers();
         // A web answer arrives on a thread of its own, whenever the machine gets round to it: it must be in now. The
         // wait ends now and then, so that a transfer that the server has to answer gets the chance.
         if (engine::HttpClient* web = engine::HttpClient::getInstance(); !busy && web->isBusy()) {
