@@ -82,7 +82,7 @@ void Game::addHandlers() {
 }
 
 bool Game::poll() {
-    const auto step = [this] { return _clients.transport().poll() || _scheduler.runDue(); };
+    const auto step = [this] { return _clients.transport().poll() || runDue(); };
     bool happened = false;
     while (guarded(step))
         happened = true;
@@ -94,7 +94,13 @@ bool Game::pollSockets() {
 }
 
 bool Game::runTimers() {
-    return guarded([this] { return _scheduler.runDue(); });
+    return guarded([this] { return runDue(); });
+}
+
+bool Game::runDue() {
+    // Two timers due at once, a move and the next turn say, reach the client together.
+    const Transport::Batch batch(_clients.transport());
+    return _scheduler.runDue();
 }
 
 void Game::wait() {

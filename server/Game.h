@@ -30,6 +30,7 @@ private:
     void onAvailable(const std::string& player) override;
     void onOffline(const std::string& player) override;
 
+    bool runDue();
     void addHandlers();
     void onRequest(const Request& request);
 

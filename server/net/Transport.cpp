@@ -55,6 +55,9 @@ struct Transport::Sockets {
     tcp::acceptor plain;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
+    /// The batches that are open, and the connections that will write when the last one ends.
+    int batches = 0;
+    std::map<ConnectionId, std::shared_ptr<Connection>> held;
 };
 
 /// Its pending operations keep it alive. A read is always pending, and its failure is the connection's one end.
@@ -93,6 +96,9 @@ public:
         closeSocket();
     }
 
+    /// Writes what a batch held back.
+    void release() { write(); }
+
 private:
     void read() {
         const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
@@ -109,6 +115,10 @@ private:
     }
 
     void write() {
+        if (_sockets.batches > 0) {
+            _sockets.held.emplace(_id, shared_from_this());
+            return;
+        }
         if (!_sending.empty())
             return;
         if (_unsent.empty()) {
@@ -197,11 +207,25 @@ void Transport::cut(ConnectionId connection) {
         open->cut();
 }
 
+Transport::Batch::Batch(Transport& transport) : _transport(transport) {
+    ++_transport._sockets->batches;
+}
+
+Transport::Batch::~Batch() {
+    Sockets& sockets = *_transport._sockets;
+    if (--sockets.batches > 0)
+        return;
+    for (const auto& [id, connection] : std::exchange(sockets.held, {}))
+        connection->release();
+}
+
 bool Transport::poll() {
+    const Batch batch(*this);
     return _sockets->io.poll() > 0;
 }
 
 void Transport::wait(std::optional<Duration> limit) {
+    const Batch batch(*this);
     if (limit)
         _sockets->io.run_one_for(*limit);
     else

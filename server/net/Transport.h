@@ -38,7 +38,20 @@ public:
     /// At once.
     void cut(ConnectionId connection);
 
-    /// Handles what is ready, and returns whether anything was.
+    /// While one lives, what is sent waits; at its end each connection writes all of it in one go. A reader on another
+    /// thread then never sees part of what one round of events had to say, however the threads are timed.
+    class Batch {
+    public:
+        explicit Batch(Transport& transport);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Transport& _transport;
+    };
+
+    /// Handles what is ready, and returns whether anything was. Each is a batch of its own.
     bool poll();
     /// Handles one event, unless the time is up first.
     void wait(std::optional<Duration> limit);

@@ -68,6 +68,19 @@ TEST_F(Connection, EveryRequestIsAnsweredAndNoAnswerIs) {
     EXPECT_EQ(ann.inbox.front().attr("type"), "error");
 }
 
+TEST_F(Connection, WhatOneRoundOfEventsSaysGoesOutInOneWrite) {
+    // A client that reads on a thread of its own then sees all of the answers or none: never the first alone.
+    Client& ann = guest("ann");
+    std::vector<bool> onTheWire;
+    hooks.setFilter([&](Outgoing&) { onTheWire.push_back(ann.hasUnread()); });
+    ann.send(fmt::format("<iq type='get' id='first'><query xmlns='{0}'/></iq>"
+                         "<iq type='get' id='second'><query xmlns='{0}'/></iq>",
+                         kPing));
+    ann.waitFor(2);
+    EXPECT_THAT(onTheWire, ElementsAre(false, false));
+    EXPECT_EQ(ann.inbox.back().attr("id"), "second");
+}
+
 TEST_F(Connection, ARestartKeepsPortsCertificateAndAccounts) {
     Client& before = guest("ann");
     hooks.setChips(before.jid, 777);

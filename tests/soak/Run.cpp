@@ -27,12 +27,13 @@ float Dice::between(float low, float high) {
 std::uint64_t announceSeed() {
     const int seed = base::leadingNumber<int>(environment("VEXLO_SEED")).value_or(1);
     const testing::TestInfo* run = testing::UnitTest::GetInstance()->current_test_info();
-    // All that a run sees is settled step by step, but for two things that follow the threads' pace: where the
-    // client's reads cut what the server writes in one step, which decides what the client does between two stanzas,
-    // and the order of answers that two client threads hand to the main thread within one frame.
+    // All that a run sees is settled step by step, but for two things that follow the threads' pace. The server
+    // writes each step's answers at once, but the encryption sends more than 16 KB in pieces, and where the client's
+    // reads cut them decides what it does between two stanzas. And the order of answers that two client threads hand
+    // to the main thread within one frame.
     print(fmt::format("Replay with: VEXLO_SEED={} VEXLO_SOAK={} VEXLO_TRACE=1 soak_tests --gtest_filter={}.{} "
-                      "(same build; not pinned: where the client's reads cut the server's stream, and the order of "
-                      "two threads' answers within one frame)",
+                      "(same build; not pinned: where the client's reads cut an answer of more than 16 KB, and the "
+                      "order of two threads' answers within one frame)",
                       seed, environment("VEXLO_SOAK"), run->test_suite_name(), run->name()));
     return seed;
 }
