@@ -50,6 +50,9 @@ Game::Game(const GameOptions& options) : Stage(options.frameSize), _seed(options
     // queue. The server isn't asked then, so its answer comes a frame later, as it would on a phone.
     beforeQueue = [this] { settleNetwork(false); };
     afterFrame = [this] { settleNetwork(); };
+    // And what the test set off itself between two frames, a call into the game say, happens at the time it was set
+    // off, not after the next frame's step as the threads' pace has it.
+    beforeClockMoves = [this] { settleNetwork(false); };
 
     if (options.tutorialDone)
         app().tutorialCompleted(false);

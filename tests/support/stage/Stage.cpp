@@ -68,8 +68,14 @@ void Stage::runFrame() {
 }
 
 void Stage::step() {
-    _clock.advance(frameStep);
+    moveClock(frameStep);
     runFrame();
+}
+
+void Stage::moveClock(base::Clock::Duration step) {
+    if (beforeClockMoves)
+        beforeClockMoves();
+    _clock.advance(step);
 }
 
 void Stage::run(double seconds) {
@@ -82,7 +88,7 @@ bool Stage::runUntil(const std::function<bool()>& done, double seconds) {
     while (!done()) {
         if (base::Clock::monotonic() >= end)
             return false;
-        _clock.advance(std::min(frameStep, end - base::Clock::monotonic()));
+        moveClock(std::min(frameStep, end - base::Clock::monotonic()));
         runFrame();
     }
     return true;

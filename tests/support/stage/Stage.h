@@ -49,6 +49,8 @@ public:
     std::function<void()> beforeQueue;
     /// Called after every frame.
     std::function<void()> afterFrame;
+    /// Called just before a frame moves the clock.
+    std::function<void()> beforeClockMoves;
 
     // Input, at world points. Each call runs at least one frame.
 
@@ -109,6 +111,7 @@ public:
 
 private:
     void showNode(engine::Node* node);
+    void moveClock(base::Clock::Duration step);
     void runFrame();
     engine::Offscreen& offscreen();
 
