@@ -21,10 +21,10 @@ struct GameOptions {
 };
 
 /// One in a process. Only the clock is replaced: after every frame, and after a hook that tells the player something,
-/// all that can be sent and answered without time passing has been, web transfers too; and in every frame, before its
-/// queue is run, all that the client's threads can do by themselves. So a run depends on nothing but its seed and its
-/// touches, save where the client's reads cut an answer of more than 16 KB, which the encryption sends in pieces, and
-/// the order of two threads' answers within one frame.
+/// all that can be sent and answered without time passing has been, web transfers too; and in every frame, before the
+/// clock moves and again before its queue is run, all that the client's threads can do by themselves. So a run depends
+/// on nothing but its seed and its touches, save where the client's reads cut an answer of more than 16 KB, which the
+/// encryption sends in pieces, and the order of two threads' answers within one frame.
 class Game : public Stage {
 public:
     explicit Game(const GameOptions& options = {});
