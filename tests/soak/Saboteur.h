@@ -17,7 +17,8 @@ public:
     void pushOutOfTurn();
 
     /// Counts the held-back stanzas that have gone out since the last call, which the server's record of traffic shows,
-    /// and clears that record. One that is due after its player has gone is lost, and not counted.
+    /// and clears that record. One that is due after its player has gone is lost, and not counted. Clearing the record
+    /// by the hook itself would hide the stanzas that went out before.
     void clearTraffic();
 
     /// Of what reached a player, or was dropped on its way to one.
