@@ -116,7 +116,7 @@ protected:
             hurry(game, 5);
             findWayOut(game, dice);
         } while (engine::mainLoop().isQuitting());
-        game.hooks().clearTraffic();
+        saboteur.clearTraffic();
     }
 
     const std::uint64_t seed = announceSeed();

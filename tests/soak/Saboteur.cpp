@@ -76,8 +76,9 @@ void Saboteur::tamperWith(server::Outgoing& stanza) {
         note("repeated", stanza.kind);
         stanza.xml += std::string(stanza.xml);
     } else if (roll < 5) {
-        note("overtaken", stanza.kind);
+        trace(fmt::format("server: holding back {}", stanza.kind));
         stanza.delay = std::chrono::milliseconds(1 + _dice.below(kLongestDelayMillis));
+        _heldBack.push_back(stanza);
     } else {
         stanza.xml = spoil(stanza.kind, stanza.xml);
     }
@@ -88,6 +89,7 @@ void Saboteur::spoilNextLogin() {
 }
 
 void Saboteur::pushOutOfTurn() {
+    const std::vector<std::string> players = _game.hooks().players();
     auto chosen = _pushes.find(_dice.pick(kRichPushes));
     if (chosen == _pushes.end() || _dice.oneIn(2))
         chosen = std::next(_pushes.begin(), _dice.below(_pushes.size()));
@@ -95,10 +97,30 @@ void Saboteur::pushOutOfTurn() {
     XmlElement push = XmlElement::parse(xml);
     if (const std::string from = push.attr("from"); from.starts_with("table"))
         push.setAttr("from", _table + from.substr(std::min(from.find('/'), from.size())));
-    note("out-of-turn", kind);
-    const std::string text = _dice.oneIn(4) ? push.Str() : spoil(kind.substr(0, kind.find('#')), push.Str());
-    for (const std::string& player : _game.hooks().players())
+    // Only what reaches someone counts. The dice roll alike either way, so that the rest of the run doesn't hang on it.
+    if (players.empty())
+        trace(fmt::format("server: out-of-turn {}, with nobody to hear it", kind));
+    else
+        note("out-of-turn", kind);
+    std::string text = push.Str();
+    if (!_dice.oneIn(4))
+        text = players.empty() ? _mutator.mutate(text) : spoil(kind.substr(0, kind.find('#')), text);
+    for (const std::string& player : players)
         _game.hooks().sendRaw(player, text);
+}
+
+void Saboteur::clearTraffic() {
+    std::vector<server::Traffic> sent = _game.hooks().sent();
+    std::erase_if(_heldBack, [&](const server::Traffic& held) {
+        const auto out = std::ranges::find_if(
+            sent, [&](const server::Traffic& one) { return one.player == held.player && one.xml == held.xml; });
+        if (out == sent.end())
+            return false;
+        sent.erase(out);
+        ++_deeds["overtaken"];
+        return true;
+    });
+    _game.hooks().clearTraffic();
 }
 
 std::string Saboteur::spoil(const std::string& kind, const std::string& xml) {

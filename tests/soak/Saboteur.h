@@ -16,6 +16,12 @@ public:
     /// Sends an earlier push again, of any kind and mostly spoiled, as if from the player's present table.
     void pushOutOfTurn();
 
+    /// Counts the held-back stanzas that have gone out since the last call, which the server's record of traffic shows,
+    /// and clears that record. One that is due after its player has gone is lost, and not counted. Clearing the record
+    /// by the hook itself would hide the stanzas that went out before.
+    void clearTraffic();
+
+    /// Of what reached a player, or was dropped on its way to one.
     const Tally& deeds() const { return _deeds; }
     /// The spoiled stanzas by kind.
     const Tally& kinds() const { return _kinds; }
@@ -34,6 +40,8 @@ private:
     std::map<std::string, std::string> _pushes;
     /// The sender of the latest snapshot.
     std::string _table;
+    /// Until the record of traffic shows that they went out.
+    std::vector<server::Traffic> _heldBack;
     Tally _deeds;
     Tally _kinds;
 };

@@ -1,13 +1,15 @@
-// The same deal over and over, with the socket cut in place of a later message each time, in either direction.
+// The seed's deal over and over, with the socket cut in place of a later message each time, in either direction.
 #include "Run.h"
 #include "player/TablePlayer.h"
 #include "server/Demo.h"
 #include "server/table/Pace.h"
+#include "server/table/Play.h"
 #include "table/TableTags.h"
 #include "table/layer/GamePlayLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace soak {
@@ -15,9 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A seed makes its first cut at its own number folded onto the first stride, and the rest a stride apart, so that any
-/// seed cuts a deal of a stride's messages or more. Seeds.cmake.in runs seeds 1 to the long stride: their first cuts
-/// fill the first stride, so together they cut at every message of the deal.
+/// Seeds come in groups of a stride's length, each group with a deal of its own. A seed makes its first cut at its
+/// place in the group, and the rest a stride apart, so that any seed cuts a deal of a stride's messages or more, and no
+/// two seeds play the same run. Seeds.cmake.in runs seeds 1 to the long stride, the first group of the long form: their
+/// first cuts fill the first stride, so together they cut at every message of their deal.
 constexpr int kLongStride = 12;
 constexpr int kShortStride = 15;
 constexpr int kTurnsAfterReturn = 2;
@@ -30,8 +33,34 @@ constexpr std::chrono::seconds kTimeForMove{10};
 struct Seating {
     int players;
     bool baazi;
-    int bidder;
+    /// The seed picks the bidder from seats 1 to this; the player has seat 1.
+    int bidders;
 };
+
+/// Dealt in this order: 4 to the bidder, 4 to the floor, then the rest.
+constexpr std::ptrdiff_t kBidderCards = 4;
+
+struct Deal {
+    int number;
+    int bidder;
+    server::Cards deck;
+};
+
+/// The same for every seed of a group, and for every cut of a run.
+Deal dealOfGroup(int group, const Seating& seating) {
+    Deal deal{.number = group + 1, .bidder = 0, .deck = server::Cards(kCardsPerDeck)};
+    Dice dice(deal.number);
+    deal.bidder = 1 + dice.below(seating.bidders);
+    std::iota(deal.deck.begin(), deal.deck.end(), 1);
+    for (std::size_t left = deal.deck.size(); left > 1; --left)
+        std::swap(deal.deck[left - 1], deal.deck[dice.below(left)]);
+    // So that there is no redeal: it would shuffle by the server's own dice, which each seed rolls differently.
+    const auto canBid = [](int card) { return server::valueOf(card) >= server::kLowestHouse; };
+    const auto opening = deal.deck.begin() + kBidderCards;
+    if (std::none_of(deal.deck.begin(), opening, canBid))
+        std::iter_swap(deal.deck.begin(), std::find_if(opening, deal.deck.end(), canBid));
+    return deal;
+}
 
 constexpr const char* kBid = "zirn:iq:bid";
 constexpr const char* kMove = "zirn:iq:move";
@@ -82,17 +111,6 @@ private:
     std::string _lost;
 };
 
-server::Cards fixedDeck() {
-    server::Cards deck(kCardsPerDeck);
-    std::iota(deck.begin(), deck.end(), 1);
-    Dice dice(1);
-    for (std::size_t left = deck.size(); left > 1; --left)
-        std::swap(deck[left - 1], deck[dice.below(left)]);
-    // So that there is no redeal.
-    std::iter_swap(deck.begin(), std::ranges::find(deck, kKing));
-    return deck;
-}
-
 class SocketCut : public testing::Test {
 protected:
     SocketCut() { player.hurry(); }
@@ -100,13 +118,15 @@ protected:
     void cutEverywhere(const Seating& seating) {
         const int stride = runLength(kShortStride, kLongStride);
         const int first = 1 + static_cast<int>((seed - 1) % stride);
+        const Deal deal = dealOfGroup(static_cast<int>((seed - 1) / stride), seating);
         Tally cuts;
-        Tally deal{{"first-cut", first}};
+        Tally played{{"number", deal.number}, {"bidder", deal.bidder}, {"first-cut", first}};
         for (int message = first; !HasFailure(); message += stride) {
-            sitDown(seating);
-            const auto [lost, counted] = playUntilLost(message);
+            sitDown(seating, deal);
+            const auto [lost, counted, bid] = playUntilLost(message);
             if (lost.empty()) {
-                deal["messages"] = counted;
+                played["messages"] = counted;
+                played["bid"] = bid;
                 break;
             }
             game.hooks().cut(me);
@@ -118,16 +138,17 @@ protected:
         }
         report("Cuts", cuts);
         report("Outcomes", outcomes);
-        report("Deal", deal);
+        report("Deal", played);
         EXPECT_FALSE(cuts.empty()) << fmt::format(
-            "No cut was made: the first was due at message {}, and the deal has {}.", first, deal["messages"]);
+            "No cut was made: the first was due at message {}, and deal {} has {}.", first, deal.number,
+            played["messages"]);
     }
 
 private:
-    void sitDown(const Seating& seating) {
+    void sitDown(const Seating& seating, const Deal& deal) {
         game.hooks().setChips(me, server::demo::kStartingChips);
-        game.hooks().chooseBidder(seating.bidder);
-        game.hooks().stackDeck(fixedDeck());
+        game.hooks().chooseBidder(deal.bidder);
+        game.hooks().stackDeck(deal.deck);
         game.step();
         player.sitDown(seating.baazi, seating.players);
     }
@@ -136,18 +157,23 @@ private:
         /// Empty when the deal has fewer messages.
         std::string lost;
         int counted;
+        /// The house that was bid, which the cards decide; 0 if none had been by the player's last turn.
+        int bid;
     };
 
     Loss playUntilLost(int message) {
         MessageTrap trap(game.hooks(), message);
         const auto isOver = [&] { return !trap.lost().empty() || trap.sawResult(); };
+        int bid = 0;
         for (;;) {
             if (!fastForward([&] { return isOver() || player.isMyTurn(); }, kDealSeconds))
                 throw std::runtime_error("The deal has stalled:\n" + game.describe());
             if (isOver())
-                return {trap.lost(), trap.counted()};
+                return {trap.lost(), trap.counted(), bid};
             game.hooks().clearTraffic();
-            const bool isBid = player.table().phase == server::Phase::Bidding;
+            const server::TableView table = player.table();
+            bid = table.bid;
+            const bool isBid = table.phase == server::Phase::Bidding;
             trap.beforeRequest(isBid ? kBid : kMove);
             if (isBid)
                 player.bid(game.hooks().suggestBid(me));
@@ -247,11 +273,11 @@ private:
 
 /// Its result ends the game, so whoever misses that has only the lobby to go back to.
 TEST_F(SocketCut, AsTheBidderOfTwo) {
-    cutEverywhere({.players = 2, .baazi = false, .bidder = 1});
+    cutEverywhere({.players = 2, .baazi = false, .bidders = 1});
 }
 
 TEST_F(SocketCut, InABaaziRoundOfFour) {
-    cutEverywhere({.players = 4, .baazi = true, .bidder = 2});
+    cutEverywhere({.players = 4, .baazi = true, .bidders = 4});
 }
 
 } // namespace
