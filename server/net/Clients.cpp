@@ -30,7 +30,8 @@ Xml iq(std::string_view type, std::string_view id, std::string_view from, std::s
 
 Clients::Clients(Listener& listener, Scheduler& scheduler, Wiretap& wiretap, const std::filesystem::path& identity,
                  int tlsPort, int plainPort)
-    : _listener(listener), _scheduler(scheduler), _wiretap(wiretap), _transport(*this, identity, tlsPort, plainPort) {}
+    : _listener(listener), _scheduler(scheduler), _wiretap(wiretap),
+      _transport(*this, scheduler, identity, tlsPort, plainPort) {}
 
 std::vector<std::string> Clients::players() const {
     std::vector<std::string> players;

@@ -39,10 +39,21 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
 } // namespace
 
 struct Transport::Sockets {
-    Sockets(Receiver& receiver, int tlsPort, int plainPort)
-        : receiver(receiver), secure(listenOn(io, tlsPort)), plain(listenOn(io, plainPort)) {}
+    struct Listener {
+        Listener(tcp::acceptor acceptor, bool isTls, Scheduler& scheduler)
+            : acceptor(std::move(acceptor)), isTls(isTls), pause(scheduler) {}
 
-    void accept(tcp::acceptor& acceptor);
+        tcp::acceptor acceptor;
+        const bool isTls;
+        Timer pause;
+    };
+
+    Sockets(Receiver& receiver, Scheduler& scheduler, int tlsPort, int plainPort)
+        : receiver(receiver), secure(listenOn(io, tlsPort), true, scheduler),
+          plain(listenOn(io, plainPort), false, scheduler) {}
+
+    void accept(Listener& listener);
+    void pauseAccepting(Listener& listener, const asio::error_code& error);
     std::shared_ptr<Connection> find(ConnectionId id) const {
         const auto found = connections.find(id);
         return found == connections.end() ? nullptr : found->second;
@@ -51,8 +62,10 @@ struct Transport::Sockets {
     Receiver& receiver;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     asio::io_context io;
-    tcp::acceptor secure;
-    tcp::acceptor plain;
+    Listener secure;
+    Listener plain;
+    /// Accepting has failed since it last worked, and the terminal has been told.
+    bool isAcceptFailing = false;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
     /// The batches that are open, and the connections that will write when the last one ends.
@@ -162,19 +175,29 @@ private:
     bool _dismissed = false;
 };
 
-void Transport::Sockets::accept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const asio::error_code& error, tcp::socket socket) {
-        if (!error) {
-            const auto connection = std::make_shared<Connection>(*this, ++lastId, std::move(socket));
-            connections.emplace(lastId, connection);
-            connection->start(&acceptor == &secure);
-        }
-        accept(acceptor);
+void Transport::Sockets::accept(Listener& listener) {
+    listener.acceptor.async_accept([this, &listener](const asio::error_code& error, tcp::socket socket) {
+        if (error)
+            return pauseAccepting(listener, error);
+        isAcceptFailing = false;
+        accept(listener);
+        const ConnectionId id = ++lastId;
+        const auto connection = std::make_shared<Connection>(*this, id, std::move(socket));
+        connections.emplace(id, connection);
+        connection->start(listener.isTls);
     });
 }
 
-Transport::Transport(Receiver& receiver, const std::filesystem::path& identity, int tlsPort, int plainPort)
-    : _sockets(std::make_unique<Sockets>(receiver, tlsPort, plainPort)) {
+void Transport::Sockets::pauseAccepting(Listener& listener, const asio::error_code& error) {
+    // Accepting again at once would meet the same error, forever, and starve everyone who is connected.
+    if (!std::exchange(isAcceptFailing, true))
+        fmt::print(stderr, "Local server: can't take new connections for now: {}\n", error.message());
+    listener.pause.start(kAcceptPause, [this, &listener] { accept(listener); });
+}
+
+Transport::Transport(Receiver& receiver, Scheduler& scheduler, const std::filesystem::path& identity, int tlsPort,
+                     int plainPort)
+    : _sockets(std::make_unique<Sockets>(receiver, scheduler, tlsPort, plainPort)) {
     SSL_CTX_set_min_proto_version(_sockets->tls.native_handle(), TLS1_2_VERSION);
     _sockets->tls.use_certificate_file(identity, asio::ssl::context::pem);
     _sockets->tls.use_private_key_file(identity, asio::ssl::context::pem);
@@ -185,11 +208,11 @@ Transport::Transport(Receiver& receiver, const std::filesystem::path& identity, 
 Transport::~Transport() = default;
 
 int Transport::tlsPort() const {
-    return _sockets->secure.local_endpoint().port();
+    return _sockets->secure.acceptor.local_endpoint().port();
 }
 
 int Transport::plainPort() const {
-    return _sockets->plain.local_endpoint().port();
+    return _sockets->plain.acceptor.local_endpoint().port();
 }
 
 void Transport::send(ConnectionId connection, std::string_view bytes) {

@@ -14,6 +14,9 @@ using ConnectionId = std::uint64_t;
 /// For one thread, but for post().
 class Transport {
 public:
+    /// How long accepting rests after it failed, for want of file descriptors say.
+    static constexpr std::chrono::milliseconds kAcceptPause{500};
+
     /// Called only from inside poll() and wait(), never from send(), close() or cut().
     class Receiver {
     public:
@@ -25,8 +28,9 @@ public:
         ~Receiver() = default;
     };
 
-    /// Port 0 takes a free one. Throws std::runtime_error.
-    Transport(Receiver& receiver, const std::filesystem::path& identity, int tlsPort, int plainPort);
+    /// Port 0 takes a free one. Throws std::runtime_error. The scheduler times the pauses after a failed accept.
+    Transport(Receiver& receiver, Scheduler& scheduler, const std::filesystem::path& identity, int tlsPort,
+              int plainPort);
     ~Transport();
 
     int tlsPort() const;
