@@ -102,7 +102,8 @@ void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
             logIn(connection, stanza);
         else
             receive(stream, stanza);
-        if (!_streams.contains(connection))
+        // A client that has stopped reading gets nothing more done by the rest of what it sent.
+        if (!_streams.contains(connection) || !_transport.isOpen(connection))
             return;
     }
     if (!batch.error.empty())

@@ -18,8 +18,6 @@ using asio::ip::tcp;
 using Completion = std::function<void(const asio::error_code&, std::size_t)>;
 
 constexpr std::size_t kReadBytes = 16 << 10;
-/// A client that lets this much pile up has stopped reading.
-constexpr std::size_t kMaxUnsentBytes = 16 << 20;
 
 /// The game starts other programs, a browser for one, and they must not keep the ports.
 void closeOnExec(int descriptor) {
@@ -93,9 +91,11 @@ public:
     }
 
     void send(std::string_view bytes) {
-        _unsent += bytes;
-        if (_unsent.size() > kMaxUnsentBytes)
+        if (!isOpen())
+            return;
+        if (unsentBytes() + bytes.size() > kMaxUnsentBytes)
             return closeSocket();
+        _unsent += bytes;
         write();
     }
 
@@ -111,6 +111,9 @@ public:
 
     /// Writes what a batch held back.
     void release() { write(); }
+
+    bool isOpen() const { return _socket.is_open(); }
+    std::size_t unsentBytes() const { return _unsent.size() + _sending.size(); }
 
 private:
     void read() {
@@ -155,6 +158,8 @@ private:
     void closeSocket() {
         asio::error_code ignored;
         _socket.close(ignored);
+        // A write under way still needs its buffer.
+        std::string().swap(_unsent);
     }
 
     void end() {
@@ -228,6 +233,16 @@ void Transport::close(ConnectionId connection) {
 void Transport::cut(ConnectionId connection) {
     if (const auto open = _sockets->find(connection))
         open->cut();
+}
+
+bool Transport::isOpen(ConnectionId connection) const {
+    const auto open = _sockets->find(connection);
+    return open && open->isOpen();
+}
+
+std::size_t Transport::unsentBytes(ConnectionId connection) const {
+    const auto open = _sockets->find(connection);
+    return open ? open->unsentBytes() : 0;
 }
 
 Transport::Batch::Batch(Transport& transport) : _transport(transport) {

@@ -2,6 +2,7 @@
 #include "fixtures/ServerTest.h"
 
 #include "server/net/Clients.h"
+#include "xmpp/Encoding.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -57,6 +58,27 @@ TEST_F(Misbehaviour, OutOfFilesTheServerPausesAcceptingAndServesThoseConnected) 
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_THAT(said, HasSubstr(std::strerror(EMFILE)));
+}
+
+TEST_F(Misbehaviour, AClientThatStopsReadingIsClosedAndTheRestOfWhatItSentIsIgnored) {
+    Client& ann = guest("ann");
+    const std::string photo = talk_base::encodeBase64(std::string(400 << 10, 'p'));
+    ASSERT_TRUE(ann.ask(game, "ulmek:game:vcards",
+                        "<vcard><PHOTO><TYPE>png</TYPE><BINVAL>" + photo + "</BINVAL></PHOTO></vcard>")
+                    .ok());
+    const std::size_t asks = 2 * Transport::kMaxUnsentBytes / photo.size();
+    std::string write;
+    for (std::size_t count = 0; count < asks; ++count)
+        write +=
+            fmt::format("<iq type='get' id='card{}' to='{}'><query xmlns='ulmek:game:vcards'><id>{}</id></query></iq>",
+                        count, game, ann.jid);
+    write += fmt::format("<iq type='set' id='claim' to='{}'><query xmlns='zirn:iq:rewardedvideochips'/></iq>", game);
+    ann.send(write);
+    server.poll();
+
+    EXPECT_THAT(hooks.players(), IsEmpty());
+    EXPECT_EQ(hooks.chips(ann.jid), demo::kStartingChips);
+    EXPECT_LT(hooks.received("ulmek:game:vcards").size(), asks);
 }
 
 } // namespace
