@@ -83,10 +83,10 @@ public:
 
     void start(bool useTls) {
         if (!useTls)
-            return read();
+            return ready();
         _tls.emplace(_socket, _sockets.tls);
         _tls->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](asio::error_code error) {
-            error ? self->end() : self->read();
+            error ? self->end() : self->ready();
         });
     }
 
@@ -116,6 +116,13 @@ public:
     std::size_t unsentBytes() const { return _unsent.size() + _sending.size(); }
 
 private:
+    /// What was sent before the handshake goes out now.
+    void ready() {
+        _isReady = true;
+        write();
+        read();
+    }
+
     void read() {
         const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
             if (error)
@@ -131,6 +138,8 @@ private:
     }
 
     void write() {
+        if (!_isReady)
+            return;
         if (_sockets.batches > 0) {
             _sockets.held.emplace(_id, shared_from_this());
             return;
@@ -176,6 +185,7 @@ private:
     std::array<char, kReadBytes> _input;
     std::string _unsent;
     std::string _sending;
+    bool _isReady = false;
     /// The receiver has finished with it and hears no more.
     bool _dismissed = false;
 };
@@ -190,6 +200,7 @@ void Transport::Sockets::accept(Listener& listener) {
         const auto connection = std::make_shared<Connection>(*this, id, std::move(socket));
         connections.emplace(id, connection);
         connection->start(listener.isTls);
+        receiver.onOpened(id);
     });
 }
 

@@ -22,6 +22,8 @@ public:
     /// Called only from inside poll() and wait(), never from send(), close() or cut().
     class Receiver {
     public:
+        /// A new connection, which may be sent to at once: over TLS the bytes wait for the handshake.
+        virtual void onOpened(ConnectionId connection) = 0;
         virtual void onBytes(ConnectionId connection, std::string_view bytes) = 0;
         /// The peer has gone. Not called after close() or cut().
         virtual void onClosed(ConnectionId connection) = 0;

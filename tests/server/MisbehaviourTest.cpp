@@ -37,6 +37,15 @@ private:
     rlimit _saved{};
 };
 
+std::ptrdiff_t openFiles() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+std::string header(const std::string& domain) {
+    return "<stream:stream to='" + domain +
+           "' version='1.0' xmlns:stream='http://etherx.jabber.org/streams' xmlns='jabber:client'>";
+}
+
 TEST_F(Misbehaviour, OutOfFilesTheServerPausesAcceptingAndServesThoseConnected) {
     // Under the limit, the sanitizers can't look at memory either, so nothing is done there for the first time.
     Client& ann = guest("ann");
@@ -60,8 +69,84 @@ TEST_F(Misbehaviour, OutOfFilesTheServerPausesAcceptingAndServesThoseConnected) 
     EXPECT_THAT(said, HasSubstr(std::strerror(EMFILE)));
 }
 
+TEST_F(Misbehaviour, AConnectionThatDoesntLogInIsClosedInTime) {
+    Client& ann = guest("ann");
+    const std::string start = header(domains.guest);
+    const std::pair<int, std::string> silent[] = {
+        {server.plainPort(), ""},
+        {server.plainPort(), start},
+        {server.plainPort(), start + "<ulmekauth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"},
+        // Over TLS, but without a handshake: the server's last words can't reach it.
+        {server.tlsPort(), ""},
+    };
+    const std::ptrdiff_t filesBefore = openFiles();
+    std::deque<Client> clients;
+    for (const auto& [port, bytes] : silent)
+        clients.emplace_back(server, port).send(bytes);
+
+    advance(Clients::kLoginTime - kTick);
+    for (Client& client : clients) {
+        client.receive();
+        EXPECT_FALSE(client.closed);
+    }
+    advance(kTick + Clients::kLastWordsTime);
+    for (std::size_t index = 0; index < clients.size(); ++index) {
+        Client& client = clients[index];
+        client.receive();
+        EXPECT_TRUE(client.closed) << index;
+        const std::string said = client.inbox.empty() ? "" : client.inbox.front().Str();
+        const bool isTls = silent[index].first == server.tlsPort();
+        EXPECT_THAT(said, isTls ? testing::Matcher<std::string>(IsEmpty()) : HasSubstr("connection-timeout")) << index;
+    }
+    // The server has let go of its ends of them all.
+    EXPECT_EQ(openFiles(), filesBefore + std::ssize(clients));
+    EXPECT_TRUE(ann.ask("", kPing).ok());
+}
+
+TEST_F(Misbehaviour, TooManyWaitingLoginsTurnTheNextOneAway) {
+    Client& ann = guest("ann");
+    std::deque<Client> waiting;
+    for (std::size_t count = 0; count < Clients::kMaxWaitingLogins; ++count)
+        waiting.emplace_back(server, server.plainPort());
+    server.poll();
+
+    // Over TLS, the stream error waits for the handshake.
+    std::deque<Client> turnedAway;
+    turnedAway.emplace_back(server, server.plainPort());
+    turnedAway.emplace_back(server, server.tlsPort(), server.rootCertificate());
+    for (Client& client : turnedAway) {
+        client.waitFor(1);
+        EXPECT_THAT(client.inbox.front().Str(), HasSubstr("resource-constraint"));
+        client.receive();
+        EXPECT_TRUE(client.closed);
+    }
+
+    // One that logs in makes room for another.
+    EXPECT_TRUE(waiting.front().logIn("bob", domains.guest, "secret of bob"));
+    guest("cay");
+    EXPECT_TRUE(ann.ask("", kPing).ok());
+}
+
+TEST_F(Misbehaviour, ALoginLongerThanAnyRealOneIsRefused) {
+    const std::string credential = talk_base::encodeBase64(std::string("\0ann\0secret", 11));
+    const std::string login = header(domains.guest) +
+                              "<ulmekauth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><auth mechanism='PLAIN'>" +
+                              credential + "</auth><resource>";
+    const struct {
+        std::size_t padding;
+        const char* answer;
+    } cases[] = {{Clients::kMaxLoginBytes - 1000, "success"}, {Clients::kMaxLoginBytes, "policy-violation"}};
+    for (const auto& [padding, answer] : cases) {
+        Client& client = connect();
+        client.send(login + std::string(padding, 'a') + "</resource></ulmekauth>");
+        client.waitFor(1);
+        EXPECT_THAT(client.inbox.front().Str(), HasSubstr(answer)) << padding;
+    }
+}
+
 TEST_F(Misbehaviour, AClientThatStopsReadingIsClosedAndTheRestOfWhatItSentIsIgnored) {
     Client& ann = guest("ann");
+    // Bigger than a login may be, which the limits after the login allow.
     const std::string photo = talk_base::encodeBase64(std::string(400 << 10, 'p'));
     ASSERT_TRUE(ann.ask(game, "ulmek:game:vcards",
                         "<vcard><PHOTO><TYPE>png</TYPE><BINVAL>" + photo + "</BINVAL></PHOTO></vcard>")

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 
 /// Answers each read as the test says.
 struct Answerer final : Transport::Receiver {
+    void onOpened(ConnectionId) override {}
     void onBytes(ConnectionId connection, std::string_view) override { answer(connection); }
     void onClosed(ConnectionId) override {}
 
