@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "xmpp/Encoding.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -30,7 +31,8 @@ Xml iq(std::string_view type, std::string_view id, std::string_view from, std::s
 
 Clients::Clients(Listener& listener, Scheduler& scheduler, Wiretap& wiretap, const std::filesystem::path& identity,
                  int tlsPort, int plainPort)
-    : _listener(listener), _scheduler(scheduler), _wiretap(wiretap), _transport(*this, identity, tlsPort, plainPort) {}
+    : _listener(listener), _scheduler(scheduler), _wiretap(wiretap),
+      _transport(*this, scheduler, identity, tlsPort, plainPort) {}
 
 std::vector<std::string> Clients::players() const {
     std::vector<std::string> players;
@@ -87,8 +89,23 @@ void Clients::cut(const std::string& player) {
     }
 }
 
+void Clients::onOpened(ConnectionId connection) {
+    const auto waiting = std::ranges::count_if(_streams, [](const auto& entry) { return entry.second.player.empty(); });
+    Stream& stream = _streams.try_emplace(connection, _scheduler).first->second;
+    if (static_cast<std::size_t>(waiting) >= kMaxWaitingLogins)
+        return fail(connection, "resource-constraint", "Too many are logging in at once. Try again in a moment.");
+    stream.loginDeadline.start(
+        kLoginTime, [this, connection] { fail(connection, "connection-timeout", "No login came in time."); });
+}
+
 void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
-    Stream& stream = _streams[connection];
+    const auto found = _streams.find(connection);
+    if (found == _streams.end())
+        return;
+    Stream& stream = found->second;
+    // Checked before the parser sees them, so that it buffers no more than this for someone who isn't a player yet.
+    if (stream.player.empty() && (stream.bytesBeforeLogin += bytes.size()) > kMaxLoginBytes)
+        return fail(connection, "policy-violation", "The login is too long.");
     const buzz::XmlStreamParser::Batch batch = stream.parser.feed(bytes);
     if (batch.header) {
         if (!batch.header->is({kStreams, "stream"}))
@@ -101,7 +118,8 @@ void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
             logIn(connection, stanza);
         else
             receive(stream, stanza);
-        if (!_streams.contains(connection))
+        // A client that has stopped reading gets nothing more done by the rest of what it sent.
+        if (!_streams.contains(connection) || !_transport.isOpen(connection))
             return;
     }
     if (!batch.error.empty())
@@ -140,6 +158,7 @@ void Clients::logIn(ConnectionId connection, const buzz::XmlElement& login) {
     if (const auto earlier = _online.find(player); earlier != _online.end())
         fail(earlier->second, "conflict", "This account has logged in somewhere else.");
     stream.player = player;
+    stream.loginDeadline.cancel();
     _online[player] = connection;
     Outgoing success{{player, "login", Xml("success", kSasl).add("jid", player).str()}};
     _wiretap.changeIfArranged(success);
@@ -166,6 +185,9 @@ void Clients::fail(ConnectionId connection, std::string_view condition, std::str
 void Clients::close(ConnectionId connection, const std::string& lastWords) {
     _transport.send(connection, lastWords + "</stream:stream>");
     _transport.close(connection);
+    // A player's client may be slow to read its last words; someone who never logged in must not keep a socket.
+    if (const auto stream = _streams.find(connection); stream != _streams.end() && stream->second.player.empty())
+        _scheduler.after(kLastWordsTime, [this, connection] { _transport.cut(connection); });
     onClosed(connection);
 }
 

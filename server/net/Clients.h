@@ -11,6 +11,15 @@ namespace server {
 
 class Clients final : private Transport::Receiver {
 public:
+    /// The client writes its login right after the header, so a connection that hasn't logged in by then never will.
+    static constexpr std::chrono::seconds kLoginTime{10};
+    /// What a connection may send before its login; a real one, token and all, takes a few thousand at most.
+    static constexpr std::size_t kMaxLoginBytes = 16 << 10;
+    /// Connections that haven't logged in yet. One more is turned away with a stream error.
+    static constexpr std::size_t kMaxWaitingLogins = 100;
+    /// How long a connection that didn't log in keeps its socket after the server's last words, if its peer does.
+    static constexpr std::chrono::seconds kLastWordsTime{2};
+
     class Listener {
     public:
         virtual bool mayLogIn(const buzz::Jid& player, const std::string& password) = 0;
@@ -46,7 +55,11 @@ public:
 
 private:
     struct Stream {
+        explicit Stream(Scheduler& scheduler) : loginDeadline(scheduler) {}
+
         buzz::XmlStreamParser parser;
+        Timer loginDeadline;
+        std::size_t bytesBeforeLogin = 0;
         std::string domain;
         bool headerSent = false;
         /// Empty until the login has succeeded.
@@ -54,6 +67,7 @@ private:
         bool available = false;
     };
 
+    void onOpened(ConnectionId connection) override;
     void onBytes(ConnectionId connection, std::string_view bytes) override;
     void onClosed(ConnectionId connection) override;
 

@@ -18,8 +18,6 @@ using asio::ip::tcp;
 using Completion = std::function<void(const asio::error_code&, std::size_t)>;
 
 constexpr std::size_t kReadBytes = 16 << 10;
-/// A client that lets this much pile up has stopped reading.
-constexpr std::size_t kMaxUnsentBytes = 16 << 20;
 
 /// The game starts other programs, a browser for one, and they must not keep the ports.
 void closeOnExec(int descriptor) {
@@ -39,10 +37,21 @@ tcp::acceptor listenOn(asio::io_context& io, int port) {
 } // namespace
 
 struct Transport::Sockets {
-    Sockets(Receiver& receiver, int tlsPort, int plainPort)
-        : receiver(receiver), secure(listenOn(io, tlsPort)), plain(listenOn(io, plainPort)) {}
+    struct Listener {
+        Listener(tcp::acceptor acceptor, bool isTls, Scheduler& scheduler)
+            : acceptor(std::move(acceptor)), isTls(isTls), pause(scheduler) {}
 
-    void accept(tcp::acceptor& acceptor);
+        tcp::acceptor acceptor;
+        const bool isTls;
+        Timer pause;
+    };
+
+    Sockets(Receiver& receiver, Scheduler& scheduler, int tlsPort, int plainPort)
+        : receiver(receiver), secure(listenOn(io, tlsPort), true, scheduler),
+          plain(listenOn(io, plainPort), false, scheduler) {}
+
+    void accept(Listener& listener);
+    void pauseAccepting(Listener& listener, const asio::error_code& error);
     std::shared_ptr<Connection> find(ConnectionId id) const {
         const auto found = connections.find(id);
         return found == connections.end() ? nullptr : found->second;
@@ -51,8 +60,10 @@ struct Transport::Sockets {
     Receiver& receiver;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     asio::io_context io;
-    tcp::acceptor secure;
-    tcp::acceptor plain;
+    Listener secure;
+    Listener plain;
+    /// Accepting has failed since it last worked, and the terminal has been told.
+    bool isAcceptFailing = false;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
     /// The batches that are open, and the connections that will write when the last one ends.
@@ -72,17 +83,19 @@ public:
 
     void start(bool useTls) {
         if (!useTls)
-            return read();
+            return ready();
         _tls.emplace(_socket, _sockets.tls);
         _tls->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](asio::error_code error) {
-            error ? self->end() : self->read();
+            error ? self->end() : self->ready();
         });
     }
 
     void send(std::string_view bytes) {
-        _unsent += bytes;
-        if (_unsent.size() > kMaxUnsentBytes)
+        if (!isOpen())
+            return;
+        if (unsentBytes() + bytes.size() > kMaxUnsentBytes)
             return closeSocket();
+        _unsent += bytes;
         write();
     }
 
@@ -99,7 +112,17 @@ public:
     /// Writes what a batch held back.
     void release() { write(); }
 
+    bool isOpen() const { return _socket.is_open(); }
+    std::size_t unsentBytes() const { return _unsent.size() + _sending.size(); }
+
 private:
+    /// What was sent before the handshake goes out now.
+    void ready() {
+        _isReady = true;
+        write();
+        read();
+    }
+
     void read() {
         const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
             if (error)
@@ -115,6 +138,8 @@ private:
     }
 
     void write() {
+        if (!_isReady)
+            return;
         if (_sockets.batches > 0) {
             _sockets.held.emplace(_id, shared_from_this());
             return;
@@ -142,6 +167,8 @@ private:
     void closeSocket() {
         asio::error_code ignored;
         _socket.close(ignored);
+        // A write under way still needs its buffer.
+        std::string().swap(_unsent);
     }
 
     void end() {
@@ -158,23 +185,35 @@ private:
     std::array<char, kReadBytes> _input;
     std::string _unsent;
     std::string _sending;
+    bool _isReady = false;
     /// The receiver has finished with it and hears no more.
     bool _dismissed = false;
 };
 
-void Transport::Sockets::accept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const asio::error_code& error, tcp::socket socket) {
-        if (!error) {
-            const auto connection = std::make_shared<Connection>(*this, ++lastId, std::move(socket));
-            connections.emplace(lastId, connection);
-            connection->start(&acceptor == &secure);
-        }
-        accept(acceptor);
+void Transport::Sockets::accept(Listener& listener) {
+    listener.acceptor.async_accept([this, &listener](const asio::error_code& error, tcp::socket socket) {
+        if (error)
+            return pauseAccepting(listener, error);
+        isAcceptFailing = false;
+        accept(listener);
+        const ConnectionId id = ++lastId;
+        const auto connection = std::make_shared<Connection>(*this, id, std::move(socket));
+        connections.emplace(id, connection);
+        connection->start(listener.isTls);
+        receiver.onOpened(id);
     });
 }
 
-Transport::Transport(Receiver& receiver, const std::filesystem::path& identity, int tlsPort, int plainPort)
-    : _sockets(std::make_unique<Sockets>(receiver, tlsPort, plainPort)) {
+void Transport::Sockets::pauseAccepting(Listener& listener, const asio::error_code& error) {
+    // Accepting again at once would meet the same error, forever, and starve everyone who is connected.
+    if (!std::exchange(isAcceptFailing, true))
+        fmt::print(stderr, "Local server: can't take new connections for now: {}\n", error.message());
+    listener.pause.start(kAcceptPause, [this, &listener] { accept(listener); });
+}
+
+Transport::Transport(Receiver& receiver, Scheduler& scheduler, const std::filesystem::path& identity, int tlsPort,
+                     int plainPort)
+    : _sockets(std::make_unique<Sockets>(receiver, scheduler, tlsPort, plainPort)) {
     SSL_CTX_set_min_proto_version(_sockets->tls.native_handle(), TLS1_2_VERSION);
     _sockets->tls.use_certificate_file(identity, asio::ssl::context::pem);
     _sockets->tls.use_private_key_file(identity, asio::ssl::context::pem);
@@ -185,11 +224,11 @@ Transport::Transport(Receiver& receiver, const std::filesystem::path& identity, 
 Transport::~Transport() = default;
 
 int Transport::tlsPort() const {
-    return _sockets->secure.local_endpoint().port();
+    return _sockets->secure.acceptor.local_endpoint().port();
 }
 
 int Transport::plainPort() const {
-    return _sockets->plain.local_endpoint().port();
+    return _sockets->plain.acceptor.local_endpoint().port();
 }
 
 void Transport::send(ConnectionId connection, std::string_view bytes) {
@@ -205,6 +244,16 @@ void Transport::close(ConnectionId connection) {
 void Transport::cut(ConnectionId connection) {
     if (const auto open = _sockets->find(connection))
         open->cut();
+}
+
+bool Transport::isOpen(ConnectionId connection) const {
+    const auto open = _sockets->find(connection);
+    return open && open->isOpen();
+}
+
+std::size_t Transport::unsentBytes(ConnectionId connection) const {
+    const auto open = _sockets->find(connection);
+    return open ? open->unsentBytes() : 0;
 }
 
 Transport::Batch::Batch(Transport& transport) : _transport(transport) {
