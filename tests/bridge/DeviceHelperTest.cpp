@@ -91,6 +91,17 @@ TEST_F(DeviceHelperTest, EachListenerHearsEachNetworkChangeOnTheMainThread) {
     EXPECT_THAT(heard, ElementsAre("a no", "b no", "a yes", "b yes"));
 }
 
+TEST_F(DeviceHelperTest, ARemovedListenerHearsNoMoreNotEvenAChangeThatWaits) {
+    const DeviceHelper::ListenerKey gone = device().SetNetworkChangeListener(hear("gone"));
+    device().SetNetworkChangeListener(hear("kept"));
+    native::reachabilityCallback(false);
+    device().RemoveNetworkChangeListener(gone);
+    device().RemoveNetworkChangeListener(device().SetNetworkChangeListener(nullptr));
+    native::reachabilityCallback(true);
+    runMainThread();
+    EXPECT_THAT(heard, ElementsAre("kept no", "kept yes"));
+}
+
 TEST_F(DeviceHelperTest, AnAmountInATextIsReadAsFarAsItIsANumber) {
     javaSide->defineConstant({java::kDeviceHelper, "getCurrencySymbol", kGivesText}, "$");
     javaSide->define({java::kDeviceHelper, "getNumberInFormat", kTextToText},
