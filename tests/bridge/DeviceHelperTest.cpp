@@ -1,6 +1,7 @@
 #include "BridgeTest.h"
 
 #include "base/PostOnMainThread.h"
+#include "common/ScopedEnvironment.h"
 #include "engine/storage/UserDefault.h"
 #include "sdk/device/DeviceHelper.h"
 #include "sdk/device/GameHooks.h"
@@ -115,8 +116,9 @@ TEST_F(DeviceHelperTest, AnAmountInATextIsReadAsFarAsItIsANumber) {
 TEST_F(DeviceHelperTest, TheLanguageFollowsTheLocale) {
     const std::pair<const char*, std::string> cases[] = {
         {"zh_CN.UTF-8", "CHINESE"}, {"bg_BG", "BULGARIAN"}, {"kok_IN", "ENGLISH"}, {"C", "ENGLISH"}};
+    ScopedEnvironment environment;
     for (const auto& [locale, language] : cases) {
-        setenv("LC_ALL", locale, 1);
+        environment.set("LC_ALL", locale);
         EXPECT_EQ(device().getLocaleLanguage(), language);
     }
 }
