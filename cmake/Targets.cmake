@@ -59,12 +59,13 @@ function(vexlo_program name source)
 endfunction()
 
 # vexlo_tests(name USES ... [EXCEPT ...]): the program `<name>_tests`, of the current folder's sources.
-# Every test runs in a process of its own, so the game's singletons start fresh.
+# ctest runs every test in a process of its own. Each test also leaves the process as it found it, so that the program
+# run by itself, with its tests in one process, gives the same verdicts: see tests/support/main.
 function(vexlo_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;EXCEPT")
     vexlo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} "${arg_EXCEPT}")
     add_executable(${name}_tests ${sources})
-    target_link_libraries(${name}_tests PRIVATE ${arg_USES} support GTest::gmock_main)
+    target_link_libraries(${name}_tests PRIVATE ${arg_USES} support test_main)
     target_precompile_headers(${name}_tests REUSE_FROM test_headers)
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -6,6 +6,11 @@
 #include "common/TempDir.h"
 #include "java/MethodTable.h"
 #include "log/Log.h"
+#include "sdk/device/DeviceHelper.h"
+#include "sdk/device/GameHooks.h"
+#include "sdk/device/PushNotificationHelper.h"
+#include "sdk/location/LocationManager.h"
+#include "sdk/location/LocationRetriever.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +32,17 @@ protected:
         javaSide->startRecording();
         java::setBackend(javaSide);
     }
-    ~BridgeTest() override { java::setBackend(nullptr); }
+    /// The helpers live as long as the process: the next test finds them as a new launch would.
+    ~BridgeTest() override {
+        ulmek::DeviceHelper::getInstance()->reset();
+        ulmek::PushNotificationHelper::getInstance()->reset();
+        ulmek::LocationManager::resetInstance();
+        ulmek::LocationRetriever::resetInstance();
+        ulmek::Log::Destruct();
+        ulmek::setAppHooks({});
+        ulmek::setSessionHooks({});
+        java::setBackend(nullptr);
+    }
 
     static void runMainThread() {
         while (base::MainQueue::drain() > 0) {

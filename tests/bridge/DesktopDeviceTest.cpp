@@ -128,6 +128,19 @@ TEST_F(DesktopDeviceTest, MailNotificationsAndPicturesLeaveTheGame) {
                                    "saved yes " + (profile / "pictures/shot.png").string(), "saved no "));
 }
 
+TEST_F(DesktopDeviceTest, WhatWaitsForTheHostIsDroppedWithTheDevice) {
+    std::optional<desktop::Device> brief;
+    brief.emplace(desktop::Device::Host{
+        .openUrl = [this](const std::string& url, const auto&) { heard.push_back(url); },
+        .notify = [this](const std::string&, const std::string& text) { heard.push_back(text); },
+    });
+    GameHelper::WriteEmailTo("help@vexlo.test", "subject", "body");
+    GameHelper::ShowActionBarNotification("Title", true, "Text", "");
+    brief.reset();
+    runMainThread();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(DesktopDeviceTest, AQueryIsDecoded) {
     const std::pair<std::string, java::StringMap> cases[] = {
         {"ulmekvexlo://vexlo?a=1&b=x%20y+z&a=2", {{"a", "1"}, {"b", "x y z"}}},

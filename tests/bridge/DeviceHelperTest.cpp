@@ -1,6 +1,7 @@
 #include "BridgeTest.h"
 
 #include "base/PostOnMainThread.h"
+#include "common/ScopedEnvironment.h"
 #include "engine/storage/UserDefault.h"
 #include "sdk/device/DeviceHelper.h"
 #include "sdk/device/GameHooks.h"
@@ -91,6 +92,17 @@ TEST_F(DeviceHelperTest, EachListenerHearsEachNetworkChangeOnTheMainThread) {
     EXPECT_THAT(heard, ElementsAre("a no", "b no", "a yes", "b yes"));
 }
 
+TEST_F(DeviceHelperTest, ARemovedListenerHearsNoMoreNotEvenAChangeThatWaits) {
+    const DeviceHelper::ListenerKey gone = device().SetNetworkChangeListener(hear("gone"));
+    device().SetNetworkChangeListener(hear("kept"));
+    native::reachabilityCallback(false);
+    device().RemoveNetworkChangeListener(gone);
+    device().RemoveNetworkChangeListener(device().SetNetworkChangeListener(nullptr));
+    native::reachabilityCallback(true);
+    runMainThread();
+    EXPECT_THAT(heard, ElementsAre("kept no", "kept yes"));
+}
+
 TEST_F(DeviceHelperTest, AnAmountInATextIsReadAsFarAsItIsANumber) {
     javaSide->defineConstant({java::kDeviceHelper, "getCurrencySymbol", kGivesText}, "$");
     javaSide->define({java::kDeviceHelper, "getNumberInFormat", kTextToText},
@@ -104,8 +116,9 @@ TEST_F(DeviceHelperTest, AnAmountInATextIsReadAsFarAsItIsANumber) {
 TEST_F(DeviceHelperTest, TheLanguageFollowsTheLocale) {
     const std::pair<const char*, std::string> cases[] = {
         {"zh_CN.UTF-8", "CHINESE"}, {"bg_BG", "BULGARIAN"}, {"kok_IN", "ENGLISH"}, {"C", "ENGLISH"}};
+    ScopedEnvironment environment;
     for (const auto& [locale, language] : cases) {
-        setenv("LC_ALL", locale, 1);
+        environment.set("LC_ALL", locale);
         EXPECT_EQ(device().getLocaleLanguage(), language);
     }
 }

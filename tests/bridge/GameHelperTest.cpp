@@ -58,6 +58,7 @@ protected:
             {java::kAppActivity, "showTopAnimatedNotificationWithMessage", "(Ljava/lang/String;)V"},
             [this](const java::Arguments& arguments) { shown += java::at<std::string>(arguments, 0); });
     }
+    ~TopMessageTest() override { GameHelper::getInstance()->dropMessages(); }
 
     static void queue(std::initializer_list<const char*> texts) {
         for (const char* text : texts)

@@ -1,6 +1,7 @@
 #include "BridgeTest.h"
 
 #include "base/Clock.h"
+#include "common/ScopedEnvironment.h"
 
 #include <syslog.h>
 
@@ -61,7 +62,8 @@ TEST_F(LogTest, ALongMessageIsCutAndLosesItsNewline) {
 }
 
 TEST_F(LogTest, TheFileFollowsTheLocalDateUnlessItIsNamed) {
-    setenv("TZ", "EAST-2", 1);
+    ScopedEnvironment environment;
+    environment.set("TZ", "EAST-2");
     tzset();
     base::ManualClock clock(std::chrono::seconds(1'717'192'799));
     EXPECT_EQ(Log::getTimeStamp(), "2024-05-31 23:59:59");

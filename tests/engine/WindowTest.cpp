@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include "base/MainQueue.h"
+#include "common/ScopedEnvironment.h"
 #include "engine/host/Window.h"
 
 #include <SDL.h>
@@ -14,9 +15,9 @@ namespace {
 class Host : public EngineTest, public Application {
 protected:
     Host() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        environment.set("SDL_VIDEODRIVER", "dummy");
+        environment.set("SDL_AUDIODRIVER", "dummy");
+        environment.set("SDL_RENDER_DRIVER", "software");
     }
 
     void initGLContextAttrs() override { log.push_back("attributes"); }
@@ -45,6 +46,7 @@ protected:
         }
     }
 
+    test::ScopedEnvironment environment;
     const WindowOptions options{.size = Size(320, 480)};
     std::function<bool()> launch;
 };

@@ -13,10 +13,15 @@ Sandbox::Sandbox() {
     fs::create_directories(inner);
     fs::current_path(inner);
     for (const char* folder : {"TMPDIR", "HOME", "XDG_DATA_HOME"})
-        setenv(folder, inner.c_str(), true);
+        _environment.set(folder, inner);
     for (const char* proxy : {"http_proxy", "https_proxy"})
-        setenv(proxy, "http://127.0.0.1:1", true);
-    setenv("no_proxy", "127.0.0.1,localhost", true);
+        _environment.set(proxy, "http://127.0.0.1:1");
+    _environment.set("no_proxy", "127.0.0.1,localhost");
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ignored; // Out of the folder that is about to go, even where the former one has gone too.
+    fs::current_path(_formerWorkingFolder, ignored);
 }
 
 void Sandbox::plantDecoys(const fs::path& profile) {

@@ -28,6 +28,7 @@ TEST(GameSoundManagerTest, IsSilentUntilSoundIsSwitchedOn) {
     GameSoundManager::getInstance()->playTurnEffect();
     engine::UserDefault::getInstance()->setBoolForKey(keys::kSound, true);
     GameSoundManager::getInstance()->playCardMoveEffect();
+    engine::UserDefault::getInstance()->deleteValueForKey(keys::kSound); // Without a profile, it stays in memory.
     EXPECT_THAT(stage.sounds, testing::ElementsAre("card_move.mp3"));
 }
 

@@ -6,6 +6,8 @@
 #include "sdk/device/HelperJni.h"
 #include "sdk/location/LocationManager.h"
 
+#include <ranges>
+
 namespace ulmek {
 namespace {
 
@@ -21,26 +23,57 @@ void post(std::function<void()> function) {
 DeviceHelper* DeviceHelper::getInstance() {
     static DeviceHelper& instance = *new DeviceHelper; // Never destroyed: Java threads call in to the very end.
     // Not in the constructor: Java may answer at once, and its callback comes back through here.
-    static std::atomic_flag asked;
-    if (!asked.test() && !asked.test_and_set())
+    if (!instance._askedJava.test() && !instance._askedJava.test_and_set()) {
+        instance._reachable = isNetworkAvailableAndroidJNI();
         getAdvertisingIdJNI();
+    }
     return &instance;
 }
 
-DeviceHelper::DeviceHelper() : _reachable(isNetworkAvailableAndroidJNI()) {}
+DeviceHelper::DeviceHelper() = default;
 
-void DeviceHelper::SetNetworkChangeListener(NetworkListener listener) {
+void DeviceHelper::reset() {
+    {
+        const std::lock_guard lock(_mutex);
+        for (std::string* fact : {&_uniqueId, &_androidId, &_advertisingId, &_oem, &_model, &_operator})
+            fact->clear();
+        _networkListeners.clear();
+        _deviceIdCallbacks.clear();
+        _externalImageCallbacks.clear();
+    }
+    deepLinkListener = nullptr;
+    _reachable = false;
+    _askedJava.clear();
+}
+
+DeviceHelper::ListenerKey DeviceHelper::SetNetworkChangeListener(NetworkListener listener) {
     const std::lock_guard lock(_mutex);
-    if (listener)
-        _networkListeners.push_back(std::move(listener));
+    if (!listener)
+        return 0;
+    _networkListeners.emplace(++_lastListenerKey, std::move(listener));
+    return _lastListenerKey;
+}
+
+void DeviceHelper::RemoveNetworkChangeListener(ListenerKey key) {
+    const std::lock_guard lock(_mutex);
+    _networkListeners.erase(key);
 }
 
 void DeviceHelper::OnNetworkReachabilityChange(bool reachable) {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kTag, "DeviceHelper Callback isReachable : %d", reachable);
     const std::lock_guard lock(_mutex);
     _reachable = reachable;
-    for (const NetworkListener& listener : _networkListeners)
-        buzz::PostOnMainThread::PostToMain(listener, reachable);
+    for (const ListenerKey key : std::views::keys(_networkListeners))
+        post([this, key, reachable] {
+            NetworkListener listener;
+            {
+                const std::lock_guard lock(_mutex);
+                if (const auto found = _networkListeners.find(key); found != _networkListeners.end())
+                    listener = found->second;
+            }
+            if (listener)
+                listener(reachable);
+        });
 }
 
 std::string DeviceHelper::getUniqueIdentifier(bool flag, TextCallback callback) {

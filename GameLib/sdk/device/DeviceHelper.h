@@ -18,15 +18,21 @@ public:
     using StringMap = std::map<std::string, std::string>;
     using NetworkListener = std::function<void(bool reachable)>;
     using TextCallback = std::function<void(bool ok, const std::string& text)>;
+    using ListenerKey = int;
 
     /// The first call asks Java whether the network is up.
     static DeviceHelper* getInstance();
+    /// As at a new launch: forgets what Java has told and every listener and waiting callback, and the next
+    /// getInstance() asks Java again. The one object stays, since Java's threads may call in at any time.
+    void reset();
 
     // Reachability
 
     bool IsNetworkAvailable() const { return _reachable; }
-    /// Adds a listener for good: it must not hold on to anything that may go away.
-    void SetNetworkChangeListener(NetworkListener listener);
+    /// A null listener is ignored, and gets a key that removes nothing.
+    ListenerKey SetNetworkChangeListener(NetworkListener listener);
+    /// The listener hears no more, not even of a change that already waits for the main thread.
+    void RemoveNetworkChangeListener(ListenerKey key);
     void OnNetworkReachabilityChange(bool reachable);
 
     // Ids
@@ -113,6 +119,7 @@ private:
     void answer(std::vector<TextCallback>& waiting, bool ok, const std::string& text);
 
     std::atomic<bool> _reachable = false;
+    std::atomic_flag _askedJava;
 
     /// Guards all below. Never held across a call to Java, which may call back at once.
     std::mutex _mutex;
@@ -122,7 +129,9 @@ private:
     std::string _oem;
     std::string _model;
     std::string _operator;
-    std::vector<NetworkListener> _networkListeners;
+    /// In the order in which they were added.
+    std::map<ListenerKey, NetworkListener> _networkListeners;
+    ListenerKey _lastListenerKey = 0;
     std::vector<TextCallback> _deviceIdCallbacks;
     std::vector<TextCallback> _externalImageCallbacks;
 };

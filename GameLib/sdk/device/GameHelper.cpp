@@ -74,8 +74,7 @@ void GameHelper::showMessageNotification(const std::string& text) {
     if (text.empty())
         return;
     if (const auto isInBackground = ulmek::appHooks().isInBackground; isInBackground && isInBackground()) {
-        _messages.clear();
-        _frontIsShowing = false;
+        dropMessages();
         return;
     }
     _messages.push_back(text);
@@ -97,6 +96,11 @@ void GameHelper::scheduleUpdateMessage(float) {
     _frontIsShowing = false;
     engine::scheduler().unschedule(this, kMessageTimer);
     scheduleUpdateMessage();
+}
+
+void GameHelper::dropMessages() {
+    _messages.clear();
+    _frontIsShowing = false;
 }
 
 void GameHelper::ShowActionBarNotification(const std::string& title, bool flag, const std::string& text,

@@ -28,6 +28,9 @@ public:
     void scheduleUpdateMessage();
     /// The showing message's time is up.
     void scheduleUpdateMessage(float elapsed);
+    /// Forgets the messages that wait. Call it also once the main loop has ended, which takes the timer of the one
+    /// showing: those would otherwise wait for good, and the next message would bring back the oldest.
+    void dropMessages();
 
     /// A system notification.
     static void ShowActionBarNotification(const std::string& title, bool flag, const std::string& text,

@@ -18,6 +18,11 @@ PushNotificationHelper* PushNotificationHelper::getInstance() {
     return &instance;
 }
 
+void PushNotificationHelper::reset() {
+    const std::lock_guard lock(_mutex);
+    _token.clear();
+}
+
 void PushNotificationHelper::OnPushTokenReceived(const std::string& token) {
     {
         const std::lock_guard lock(_mutex);

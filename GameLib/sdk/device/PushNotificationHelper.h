@@ -10,6 +10,8 @@ namespace ulmek {
 class PushNotificationHelper {
 public:
     static PushNotificationHelper* getInstance();
+    /// As at a new launch: forgets the token.
+    void reset();
 
     void OnPushTokenReceived(const std::string& token);
     /// Sends the stored token again, or asks Java for one.

@@ -6,11 +6,6 @@
 
 namespace ulmek {
 
-LocationManager* LocationManager::getInstance() {
-    static LocationManager instance;
-    return &instance;
-}
-
 void LocationManager::getLocation(LocationCallback callback, bool force) {
     if (callback)
         _waiting.push_back(std::move(callback));

@@ -1,6 +1,7 @@
 // The last known position, and the callbacks that wait for a fresh one.
 #pragma once
 
+#include "sdk/Singleton.h"
 #include "sdk/location/LocationStruct.h"
 
 #include <vector>
@@ -8,11 +9,9 @@
 namespace ulmek {
 
 /// Main thread only.
-class LocationManager {
+class LocationManager : public Singleton<LocationManager> {
 public:
     static constexpr const char* kUnknown = "0.0";
-
-    static LocationManager* getInstance();
 
     /// Answers at once when the position is known and `force` is off; otherwise asks Java.
     void getLocation(LocationCallback callback, bool force);
@@ -23,8 +22,6 @@ public:
     void updateLocation(bool ok, const std::string& latitude, const std::string& longitude);
 
 private:
-    LocationManager() = default;
-
     LocationStruct _location{kUnknown, kUnknown};
     std::vector<LocationCallback> _waiting;
 };

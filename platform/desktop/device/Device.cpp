@@ -84,17 +84,23 @@ void exportImage(const std::string& image) {
     native::externalStorageImageCb(ok, ok ? copy.string() : std::string());
 }
 
+/// Calls a request of the host on the main thread, if the host is still there by then.
 template <class... Texts>
-void tellHostLater(const std::function<void(const Texts&...)>& request, const Texts&... texts) {
-    if (request)
-        MainQueue::post(std::bind_front(request, texts...));
+void tellHostLater(const std::shared_ptr<const Device::Host>& host,
+                   std::function<void(const Texts&...)> Device::Host::*request, const Texts&... texts) {
+    if ((*host).*request)
+        MainQueue::post([host = std::weak_ptr(host), request, texts...] {
+            if (const auto alive = host.lock())
+                ((*alive).*request)(texts...);
+        });
 }
 
 } // namespace
 
 Device::Device() : Device(Host()) {}
 
-Device::Device(Host host, std::optional<std::uint64_t> idSeed) : _host(std::move(host)), _idSeed(idSeed) {
+Device::Device(Host host, std::optional<std::uint64_t> idSeed)
+    : _host(std::make_shared<const Host>(std::move(host))), _idSeed(idSeed) {
     defineFacts();
     defineFormats();
     defineLateAnswers();
@@ -191,13 +197,16 @@ void Device::defineLateAnswers() {
 
 void Device::defineHostRequests() {
     const auto writeMail = [this](const Arguments& arguments) {
-        if (!_host.openUrl)
+        if (!_host->openUrl)
             return;
         const std::string to = text(arguments, 0);
         const std::string subject = text(arguments, 1);
-        MainQueue::post([open = _host.openUrl, url = mailtoUrl(to, subject, text(arguments, 2)), to, subject] {
+        MainQueue::post([host = std::weak_ptr(_host), url = mailtoUrl(to, subject, text(arguments, 2)), to, subject] {
+            const auto alive = host.lock();
+            if (!alive)
+                return;
             // A desktop without a mail program, or without anything that opens addresses, is common.
-            open(url, [to, subject](bool opened) {
+            alive->openUrl(url, [to, subject](bool opened) {
                 if (!opened)
                     tellWhereToWrite(to, subject);
             });
@@ -206,12 +215,13 @@ void Device::defineHostRequests() {
     _methods->defineVoid({kAppActivity, "WriteEmailTo", takesTexts(3)}, writeMail);
     // The fourth text names an attachment, which a mailto: address can't carry.
     _methods->defineVoid({kDeviceHelper, "WriteEmailTo", takesTexts(4)}, writeMail);
-    _methods->defineVoid(
-        {kAppActivity, "generateNotification", takesTexts(3, "Z")},
-        [this](const Arguments& arguments) { tellHostLater(_host.notify, text(arguments, 0), text(arguments, 1)); });
+    _methods->defineVoid({kAppActivity, "generateNotification", takesTexts(3, "Z")},
+                         [this](const Arguments& arguments) {
+                             tellHostLater(_host, &Host::notify, text(arguments, 0), text(arguments, 1));
+                         });
     _methods->defineVoid(
         {kAppActivity, "showTopAnimatedNotificationWithMessage", takesTexts(1)},
-        [this](const Arguments& arguments) { tellHostLater(_host.notify, std::string(), text(arguments, 0)); });
+        [this](const Arguments& arguments) { tellHostLater(_host, &Host::notify, std::string(), text(arguments, 0)); });
 }
 
 /// What a desktop has nothing for. Only the name is logged: the login notice carries a token.

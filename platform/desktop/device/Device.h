@@ -51,7 +51,8 @@ private:
     void defineHostRequests();
     void defineLoggedRequests();
 
-    Host _host;
+    /// Shared with what waits on the main queue, which does nothing once the device has gone.
+    std::shared_ptr<const Host> _host;
     std::optional<std::uint64_t> _idSeed;
     std::shared_ptr<java::MethodTable> _methods = std::make_shared<java::MethodTable>();
     std::atomic<bool> _networkAvailable = true;

@@ -10,6 +10,10 @@
 #include "sdk/analytics/FlurryHandler.h"
 #include "sdk/analytics/SingularHandler.h"
 #include "sdk/device/DeviceHelper.h"
+#include "sdk/device/GameHelper.h"
+#include "sdk/device/PushNotificationHelper.h"
+#include "sdk/location/LocationManager.h"
+#include "sdk/location/LocationRetriever.h"
 #include "sdk/plugin/SocialAgent.h"
 #include "sdk/social/FacebookHandler.h"
 #include "sdk/web/WebManager.h"
@@ -65,12 +69,12 @@ Game::Game(const GameOptions& options) : Stage(options.frameSize), _seed(options
 Game::~Game() {
     beforeQueue = nullptr;
     afterFrame = nullptr;
-    // The device helper lives as long as the process, so the next game would start offline.
-    if (!ulmek::DeviceHelper::getInstance()->IsNetworkAvailable()) {
-        device().setNetworkAvailable(true);
-        step();
-    }
     endApplication();
+    // These live as long as the process: the next game finds them as a new launch would, online for one.
+    ulmek::DeviceHelper::getInstance()->reset();
+    ulmek::PushNotificationHelper::getInstance()->reset();
+    resetAll<ulmek::LocationManager, ulmek::LocationRetriever>();
+    GameHelper::getInstance()->dropMessages();
 }
 
 void Game::launch() {
