@@ -83,6 +83,13 @@ TEST_F(Drawing, ANineSliceKeepsItsBordersAndLeavesItsChildrenAlone) {
     expectColors({{{-5, 0}, kRed}, {{0, 0}, kBlue}});
 }
 
+TEST_F(Drawing, NineSlicesOfOnePictureAndSizeShareTheirStretch) {
+    picture("p.png", imageOf({30, 30}, kRed));
+    const auto stretch = [](Size size) { return NineSlice::create("p.png", size)->getPicture(); };
+    EXPECT_EQ(stretch({400, 200}), stretch({400, 200}));
+    EXPECT_NE(stretch({400, 200}), stretch({400, 201}));
+}
+
 TEST_F(Drawing, AGradientRunsAlongItsDirection) {
     screen->add(GradientLayer::create(kRed, kBlue, {0, -1}));
     EXPECT_THAT(stage.colorAt({5, 959}), LooksLike(kRed));

@@ -8,7 +8,7 @@ BitmapCache& bitmapCache() {
     return immortal<BitmapCache>();
 }
 
-BitmapPtr BitmapCache::get(std::uint64_t pictureId, int variant, const std::function<Bitmap()>& make) {
+BitmapPtr BitmapCache::get(std::uint64_t pictureId, std::uint64_t variant, const std::function<Bitmap()>& make) {
     const Key key(pictureId, variant);
     if (const auto found = _index.find(key); found != _index.end()) {
         _entries.splice(_entries.begin(), _entries, found->second);

@@ -11,14 +11,15 @@ namespace engine {
 
 class BitmapCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 32 << 20;
+    /// Room for the lobby's pictures and a table's at once, so that neither is decoded again on the way back.
+    static constexpr std::size_t kBudgetBytes = 64 << 20;
 
     /// `variant` tells a picture's bitmaps apart.
-    BitmapPtr get(std::uint64_t pictureId, int variant, const std::function<Bitmap()>& make);
+    BitmapPtr get(std::uint64_t pictureId, std::uint64_t variant, const std::function<Bitmap()>& make);
     void forget(std::uint64_t pictureId);
 
 private:
-    using Key = std::pair<std::uint64_t, int>;
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Entry {
         Key key;
         BitmapPtr bitmap;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <fstream>
+#include <list>
 
 namespace engine {
 namespace {
@@ -34,6 +35,24 @@ public:
         : _source(std::move(source)), _insets(insets), _size(size) {}
 
     Bitmap render(int width, int height) const override {
+        // Kept, since a screen built anew, a table say, stretches the same pictures to the same sizes again.
+        return *bitmapCache().get(id(), std::uint64_t(width) << 32 | std::uint32_t(height),
+                                  [&] { return stretched(width, height); });
+    }
+
+    bool isFor(const ImagePicture& source, Insets insets, Size size) const {
+        return _source.get() == &source && _insets == insets && _size == size;
+    }
+
+private:
+    static constexpr int kSlices = 3;
+    using Edges = std::array<int, kSlices + 1>;
+    struct Cuts {
+        Edges source;
+        Edges result;
+    };
+
+    Bitmap stretched(int width, int height) const {
         const BitmapPtr source = _source->pixels();
         const Cuts across = cut(source->width(), _insets.left, _insets.right, _size.width, width);
         const Cuts down = cut(source->height(), _insets.top, _insets.bottom, _size.height, height);
@@ -47,14 +66,6 @@ public:
         }
         return result;
     }
-
-private:
-    static constexpr int kSlices = 3;
-    using Edges = std::array<int, kSlices + 1>;
-    struct Cuts {
-        Edges source;
-        Edges result;
-    };
 
     static PixelRect slice(const Edges& across, int column, const Edges& down, int row) {
         return {across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
@@ -87,7 +98,11 @@ ImagePicture::Ptr ImagePicture::ofFile(const std::string& path) {
     if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt)
         return std::make_shared<ImagePicture>(size->width, size->height,
                                               [path] { return decodeFile(path).value_or(Bitmap()); });
-    std::optional<Bitmap> bitmap = decodeFile(path);
+    return decode(base::readFile(path).value_or(""));
+}
+
+ImagePicture::Ptr ImagePicture::decode(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = decodeBitmap(bytes);
     return bitmap ? std::make_shared<ImagePicture>(std::make_shared<Bitmap>(std::move(*bitmap))) : nullptr;
 }
 
@@ -109,7 +124,18 @@ BitmapPtr ImagePicture::pixels() const {
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {
-    return std::make_shared<NineSlicePicture>(std::move(source), insets, size);
+    // The same stretch of the same picture is the same picture, and so finds what was painted of it before.
+    constexpr std::size_t kKept = 64;
+    static std::list<std::shared_ptr<const NineSlicePicture>> recent;
+    const auto same = [&](const auto& picture) { return picture->isFor(*source, insets, size); };
+    if (const auto found = std::ranges::find_if(recent, same); found != recent.end()) {
+        recent.splice(recent.begin(), recent, found);
+        return recent.front();
+    }
+    recent.push_front(std::make_shared<NineSlicePicture>(std::move(source), insets, size));
+    if (recent.size() > kKept)
+        recent.pop_back();
+    return recent.front();
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ public:
 
     /// Null when the file is no picture. An asset is only decoded when it is drawn, and again after it was evicted.
     static Ptr ofFile(const std::string& path);
+    /// Null when the bytes are no picture.
+    static Ptr decode(std::string_view bytes);
     static Ptr ofFrame(Ptr sheet, const PixelRect& frame);
 
     explicit ImagePicture(BitmapPtr bitmap);
