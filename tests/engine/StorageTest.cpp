@@ -113,6 +113,20 @@ TEST_F(Pictures, AReloadReachesLiveSpritesAndAPurgeDoesNot) {
     EXPECT_FALSE(textures().reload(path));
 }
 
+TEST_F(Pictures, AReloadDecodesOnlyAFileThatChanged) {
+    const std::string path = profile / "avatar.png";
+    imageOf({10, 10}, color::kRed).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    const PicturePtr first = textures().load(path)->getPicture();
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_EQ(textures().load(path)->getPicture(), first);
+
+    imageOf({10, 10}, color::kBlue).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_NE(textures().load(path)->getPicture(), first);
+    EXPECT_THAT(shownColor(Sprite::create(path)), LooksLike(color::kBlue));
+}
+
 TEST_F(Pictures, ASheetsFramesDoNotBleedAndOutliveEveryCache) {
     picture("cards.png", imageOf({20, 10}, [](Vec2 at) { return at.x < 0.5 ? color::kRed : color::kBlue; }));
     ASSERT_TRUE(base::writeFileAtomically(assets / "cards.plist", R"(<plist><dict>

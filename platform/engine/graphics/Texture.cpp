@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include "base/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/ImagePicture.h"
@@ -56,15 +57,24 @@ TexturePtr TextureCache::load(std::string_view file) {
 }
 
 bool TextureCache::reload(std::string_view file) {
-    const auto found = _textures.find(fullPath(file));
-    if (found == _textures.end())
-        return load(file) != nullptr;
-    ImagePicture::Ptr picture = ImagePicture::ofFile(found->first);
+    const std::string path = fullPath(file);
+    const std::optional<std::string> bytes = path.empty() ? std::nullopt : base::readFile(path);
+    const std::size_t readBytes = std::hash<std::string>{}(bytes.value_or(""));
+    const auto found = _textures.find(path);
+    // A screen that is built anew, such as a table's seats, asks for its pictures again each time.
+    if (found != _textures.end() && bytes && found->second->_readBytes == readBytes)
+        return true;
+    ImagePicture::Ptr picture = bytes ? ImagePicture::decode(*bytes) : nullptr;
     if (!picture) {
-        _textures.erase(found);
+        if (found != _textures.end())
+            _textures.erase(found);
         return false;
     }
-    found->second->_picture = std::move(picture);
+    const TexturePtr& texture = found != _textures.end()
+                                    ? found->second
+                                    : _textures[path] = std::make_shared<Texture>(nullptr, std::string(file));
+    texture->_picture = std::move(picture);
+    texture->_readBytes = readBytes;
     return true;
 }
 

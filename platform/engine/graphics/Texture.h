@@ -6,6 +6,7 @@
 #include "engine/graphics/Picture.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ private:
 
     std::shared_ptr<const ImagePicture> _picture;
     std::string _name;
+    /// Of the file's bytes when TextureCache::reload() last read it.
+    std::optional<std::size_t> _readBytes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -47,7 +50,8 @@ class TextureCache {
 public:
     /// Of an asset's name or a full path. Null when it is missing or no picture; the next call looks again.
     TexturePtr load(std::string_view file);
-    /// Reads the file again, also for the sprites that show it. False when it can't be loaded.
+    /// Reads the file again, also for the sprites that show it, and decodes it if it has changed. False when it can't
+    /// be loaded.
     bool reload(std::string_view file);
     void remove(std::string_view file);
     void removeUnused();
