@@ -127,6 +127,17 @@ TEST_F(Pictures, AReloadDecodesOnlyAFileThatChanged) {
     EXPECT_THAT(shownColor(Sprite::create(path)), LooksLike(color::kBlue));
 }
 
+TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut) {
+    picture("floor.png", imageOf({40, 40}, color::kRed));
+    const TexturePtr floor = textures().load("floor.png");
+    const std::uint64_t id = floor->getPicture()->id();
+    ASSERT_FALSE(bitmapCache().keep(id, 0));
+    preparePictures({"floor.png", "missing.png", "missing.plist"});
+    EXPECT_TRUE(stage.waitFor([&] { return bitmapCache().keep(id, 0); }));
+    EXPECT_THAT(shownColor(Sprite::create(floor)), LooksLike(color::kRed));
+    EXPECT_THAT(missingPictures(), testing::IsEmpty());
+}
+
 TEST_F(Pictures, ASheetsFramesDoNotBleedAndOutliveEveryCache) {
     picture("cards.png", imageOf({20, 10}, [](Vec2 at) { return at.x < 0.5 ? color::kRed : color::kBlue; }));
     ASSERT_TRUE(base::writeFileAtomically(assets / "cards.plist", R"(<plist><dict>

@@ -24,6 +24,14 @@ BitmapPtr BitmapCache::get(std::uint64_t pictureId, std::uint64_t variant, const
     return bitmap;
 }
 
+bool BitmapCache::keep(std::uint64_t pictureId, std::uint64_t variant) {
+    const auto found = _index.find({pictureId, variant});
+    if (found == _index.end())
+        return false;
+    _entries.splice(_entries.begin(), _entries, found->second);
+    return true;
+}
+
 void BitmapCache::forget(std::uint64_t pictureId) {
     for (auto place = _index.lower_bound({pictureId, 0}); place != _index.end() && place->first.first == pictureId;)
         place = erase(place);

@@ -16,6 +16,8 @@ public:
 
     /// `variant` tells a picture's bitmaps apart.
     BitmapPtr get(std::uint64_t pictureId, std::uint64_t variant, const std::function<Bitmap()>& make);
+    /// Counts as a use, so that it is kept longer. False when it isn't cached.
+    bool keep(std::uint64_t pictureId, std::uint64_t variant);
     void forget(std::uint64_t pictureId);
 
 private:

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/FileUtils.h"
 
@@ -95,9 +96,12 @@ private:
 } // namespace
 
 ImagePicture::Ptr ImagePicture::ofFile(const std::string& path) {
-    if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt)
-        return std::make_shared<ImagePicture>(size->width, size->height,
-                                              [path] { return decodeFile(path).value_or(Bitmap()); });
+    if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt) {
+        auto picture = std::make_shared<ImagePicture>(size->width, size->height,
+                                                      [path] { return decodeFile(path).value_or(Bitmap()); });
+        picture->_loadsFile = true;
+        return picture;
+    }
     return decode(base::readFile(path).value_or(""));
 }
 
@@ -108,9 +112,18 @@ ImagePicture::Ptr ImagePicture::decode(std::string_view bytes) {
 
 ImagePicture::Ptr ImagePicture::ofFrame(Ptr sheet, const PixelRect& frame) {
     // With a copy of its own, a frame in use doesn't keep the whole sheet in memory.
-    return std::make_shared<ImagePicture>(frame.width, frame.height, [sheet = std::move(sheet), frame] {
+    auto picture = std::make_shared<ImagePicture>(frame.width, frame.height, [sheet, frame] {
         return sheet->pixels()->resized(frame, frame.width, frame.height);
     });
+    picture->_sheet = std::move(sheet);
+    return picture;
+}
+
+void ImagePicture::prepare(const Ptr& picture) {
+    if (picture->_sheet)
+        return prepare(picture->_sheet);
+    if (picture->_loadsFile && !bitmapCache().keep(picture->id(), 0))
+        pictureDecoder().start(picture, picture->_load);
 }
 
 ImagePicture::ImagePicture(BitmapPtr bitmap)
@@ -120,7 +133,12 @@ ImagePicture::ImagePicture(int width, int height, std::function<Bitmap()> load)
     : _width(width), _height(height), _load(std::move(load)) {}
 
 BitmapPtr ImagePicture::pixels() const {
-    return _bitmap ? _bitmap : bitmapCache().get(id(), 0, _load);
+    if (_bitmap)
+        return _bitmap;
+    return bitmapCache().get(id(), 0, [this] {
+        std::optional<Bitmap> prepared = pictureDecoder().take(id());
+        return prepared ? std::move(*prepared) : _load();
+    });
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {

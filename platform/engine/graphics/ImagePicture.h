@@ -22,6 +22,9 @@ public:
     explicit ImagePicture(BitmapPtr bitmap);
     ImagePicture(int width, int height, std::function<Bitmap()> load);
 
+    /// Starts decoding a file ahead of its first frame, on a thread of its own. A frame starts its sheet's.
+    static void prepare(const Ptr& picture);
+
     int width() const { return _width; }
     int height() const { return _height; }
     BitmapPtr pixels() const;
@@ -34,6 +37,10 @@ private:
     /// One of these two is set.
     BitmapPtr _bitmap;
     std::function<Bitmap()> _load;
+    /// Only reads and decodes a file, which another thread may do too.
+    bool _loadsFile = false;
+    /// What a frame is cut from.
+    Ptr _sheet;
 };
 
 /// `source` stretched to `size` with its borders kept. Zero insets are a third of it each.

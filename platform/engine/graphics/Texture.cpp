@@ -46,6 +46,10 @@ PicturePtr Texture::getPicture() const {
     return _picture;
 }
 
+void Texture::prepare() const {
+    ImagePicture::prepare(_picture);
+}
+
 TexturePtr TextureCache::load(std::string_view file) {
     const std::string path = fullPath(file);
     if (const auto found = _textures.find(path); found != _textures.end())
@@ -108,6 +112,11 @@ TexturePtr SpriteFrameCache::find(std::string_view name) const {
     return found == _frames.end() ? nullptr : found->second;
 }
 
+void SpriteFrameCache::prepareSheet(std::string_view file) const {
+    if (const auto sheet = _sheets.find(fullPath(file)); sheet != _sheets.end() && !sheet->second.empty())
+        sheet->second.front()->prepare();
+}
+
 void SpriteFrameCache::removeSheet(std::string_view file) {
     if (const auto sheet = _sheets.extract(fullPath(file)))
         for (const TexturePtr& frame : sheet.mapped())
@@ -133,6 +142,16 @@ TexturePtr findTexture(std::string_view name) {
     if (!texture && !name.empty() && !name.starts_with('/') && missingPictures().emplace(name).second)
         debugLog("There is no picture %s", std::string(name).c_str());
     return texture;
+}
+
+void preparePictures(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (name.ends_with(".plist"))
+            spriteFrames().prepareSheet(name);
+        else if (const TexturePtr texture =
+                     spriteFrames().find(name) ? spriteFrames().find(name) : textures().load(name))
+            texture->prepare();
+    }
 }
 
 std::set<std::string>& missingPictures() {

@@ -5,6 +5,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Picture.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,8 @@ public:
     /// The name that it was first asked for by.
     const std::string& getName() const { return _name; }
     PicturePtr getPicture() const;
+    /// Starts decoding it, or its sheet, ahead of the frame that first draws it.
+    void prepare() const;
 
 private:
     friend class TextureCache;
@@ -68,6 +71,8 @@ public:
     bool addSheet(std::string_view file);
     /// Null when no loaded sheet has the frame.
     TexturePtr find(std::string_view name) const;
+    /// Starts decoding the picture of a loaded sheet ahead of the frame that first draws one of its frames.
+    void prepareSheet(std::string_view file) const;
     /// Forgets the sheet and its frames. Sprites keep showing theirs.
     void removeSheet(std::string_view file);
     void removeAll();
@@ -83,6 +88,9 @@ SpriteFrameCache& spriteFrames();
 
 /// The frame of that name, else the file. Null when there is neither.
 TexturePtr findTexture(std::string_view name);
+/// Starts decoding, on a thread of their own, the pictures that a screen about to come will draw: frames, files, or
+/// sheets by their ".plist". Missing ones are left out.
+void preparePictures(std::initializer_list<std::string_view> names);
 /// The asset names, not the full paths, that findTexture() has failed on.
 std::set<std::string>& missingPictures();
 
