@@ -62,7 +62,10 @@ private:
             for (int column = 0; column < kSlices; ++column) {
                 const PixelRect from = slice(across.source, column, down.source, row);
                 const PixelRect to = slice(across.result, column, down.result, row);
-                result.blend(source->resized(from, to.width, to.height), to.x, to.y);
+                // The slices tile the result, so each is copied rather than laid over it.
+                const Bitmap part = source->resized(from, to.width, to.height);
+                for (int y = 0; y < part.height(); ++y)
+                    std::copy_n(part.row(y), part.width(), result.row(to.y + y) + to.x);
             }
         }
         return result;
