@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr int kLaunches = 5;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 960;
 constexpr double kDealSeconds = 60;
+/// A player looks at the lobby for a moment before tapping a tile. On the stage's clock that moment would pass in a few
+/// milliseconds, too few for what the client does meanwhile on threads of its own, so it passes in real time.
+constexpr std::chrono::milliseconds kLookingAtTheLobby{1500};
 
 /// The table sizes that one launch sits down at, in turn: the first, the other size, and the other again.
 constexpr int kJourneys[][3] = {{2, 4, 4}, {4, 2, 2}};
@@ -80,6 +84,14 @@ private:
     bool _counts = false;
 };
 
+void lookAtTheLobby(test::Game& game) {
+    const auto end = std::chrono::steady_clock::now() + kLookingAtTheLobby;
+    for (auto frame = std::chrono::steady_clock::now(); frame < end; frame += game.frameStep) {
+        game.step();
+        std::this_thread::sleep_until(frame + game.frameStep);
+    }
+}
+
 /// Prints, for each entry, its worst frame from the snapshot to my bid, and the worst while the lobby waited for it.
 int oneLaunch(const int (&journey)[3]) {
     test::Game game({.startInLobby = false});
@@ -96,6 +108,7 @@ int oneLaunch(const int (&journey)[3]) {
         game.hooks().chooseBidder(1);
         snapshotCame = false;
         meter.worstInWindow = meter.worstOutside = 0;
+        lookAtTheLobby(game);
         player.sitDown(false, journey[entry]);
         player.waitUntil([&] { return player.isMyTurn(); }, "the deal", kDealSeconds);
         const std::string name = nameOf(journey, entry);
