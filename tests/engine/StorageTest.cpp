@@ -138,6 +138,24 @@ TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut
     EXPECT_THAT(missingPictures(), testing::IsEmpty());
 }
 
+TEST_F(Pictures, APinnedBitmapOutlivesTheBudgetUntilItsPictureGoes) {
+    // Far from the ids of the pictures that the tests make.
+    constexpr std::uint64_t kPinned = std::uint64_t{1} << 60;
+    constexpr std::uint64_t kSmall = kPinned + 1;
+    const auto budgetWide = [] { return Bitmap(BitmapCache::kBudgetBytes / sizeof(Pixel), 1); };
+    bitmapCache().pin(kPinned);
+    bitmapCache().get(kPinned, 0, budgetWide);
+    bitmapCache().get(kSmall, 0, [] { return Bitmap(1, 1); });
+    for (const std::uint64_t large : {kPinned + 2, kPinned + 3})
+        bitmapCache().get(large, 0, budgetWide);
+    EXPECT_TRUE(bitmapCache().keep(kPinned, 0));
+    EXPECT_FALSE(bitmapCache().keep(kSmall, 0));
+
+    for (const std::uint64_t id : {kPinned, kPinned + 2, kPinned + 3})
+        bitmapCache().forget(id);
+    EXPECT_FALSE(bitmapCache().isPinned(kPinned));
+}
+
 TEST_F(Pictures, ASheetsFramesDoNotBleedAndOutliveEveryCache) {
     picture("cards.png", imageOf({20, 10}, [](Vec2 at) { return at.x < 0.5 ? color::kRed : color::kBlue; }));
     ASSERT_TRUE(base::writeFileAtomically(assets / "cards.plist", R"(<plist><dict>

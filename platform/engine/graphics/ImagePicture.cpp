@@ -36,6 +36,9 @@ public:
         : _source(std::move(source)), _insets(insets), _size(size) {}
 
     Bitmap render(int width, int height) const override {
+        // A stretch of a picture that is kept for a screen to come is as sure to be drawn again.
+        if (bitmapCache().isPinned(_source->id()))
+            bitmapCache().pin(id());
         // Kept, since a screen built anew, a table say, stretches the same pictures to the same sizes again.
         return *bitmapCache().get(id(), std::uint64_t(width) << 32 | std::uint32_t(height),
                                   [&] { return stretched(width, height); });
@@ -125,7 +128,10 @@ ImagePicture::Ptr ImagePicture::ofFrame(Ptr sheet, const PixelRect& frame) {
 void ImagePicture::prepare(const Ptr& picture) {
     if (picture->_sheet)
         return prepare(picture->_sheet);
-    if (picture->_loadsFile && !bitmapCache().keep(picture->id(), 0))
+    if (!picture->_loadsFile)
+        return;
+    bitmapCache().pin(picture->id());
+    if (!bitmapCache().keep(picture->id(), 0))
         pictureDecoder().start(picture, picture->_load);
 }
 

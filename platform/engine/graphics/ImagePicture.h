@@ -22,7 +22,8 @@ public:
     explicit ImagePicture(BitmapPtr bitmap);
     ImagePicture(int width, int height, std::function<Bitmap()> load);
 
-    /// Starts decoding a file ahead of its first frame, on a thread of its own. A frame starts its sheet's.
+    /// Starts decoding a file ahead of its first frame, on a thread of its own, and keeps it decoded from then on. A
+    /// frame starts its sheet's.
     static void prepare(const Ptr& picture);
 
     int width() const { return _width; }
