@@ -125,6 +125,13 @@ TEST_F(Pictures, AReloadDecodesOnlyAFileThatChanged) {
     ASSERT_TRUE(textures().reload(path));
     EXPECT_NE(textures().load(path)->getPicture(), first);
     EXPECT_THAT(shownColor(Sprite::create(path)), LooksLike(color::kBlue));
+
+    // As a table does with its guests' pictures: gone, and written again as they were.
+    textures().remove(path);
+    std::filesystem::remove(path);
+    imageOf({10, 10}, color::kRed).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_EQ(textures().load(path)->getPicture(), first);
 }
 
 TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut) {

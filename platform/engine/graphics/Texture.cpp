@@ -7,6 +7,8 @@
 #include "engine/graphics/SheetFile.h"
 #include "engine/storage/FileUtils.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,22 @@ TexturePtr TextureCache::load(std::string_view file) {
     return _textures[path] = std::make_shared<Texture>(std::move(picture), std::string(file));
 }
 
+ImagePicture::Ptr TextureCache::decodeOnce(std::string_view bytes, std::size_t hash) {
+    // A table deletes its guests' pictures as it closes, and the next writes the same bytes again.
+    constexpr std::size_t kRemembered = 8;
+    if (const auto found = std::ranges::find(_decoded, hash, &Decoded::hash); found != _decoded.end()) {
+        _decoded.splice(_decoded.begin(), _decoded, found);
+        return found->picture;
+    }
+    ImagePicture::Ptr picture = ImagePicture::decode(bytes);
+    if (picture) {
+        _decoded.push_front({hash, picture});
+        if (_decoded.size() > kRemembered)
+            _decoded.pop_back();
+    }
+    return picture;
+}
+
 bool TextureCache::reload(std::string_view file) {
     const std::string path = fullPath(file);
     const std::optional<std::string> bytes = path.empty() ? std::nullopt : base::readFile(path);
@@ -68,7 +86,7 @@ bool TextureCache::reload(std::string_view file) {
     // A screen that is built anew, such as a table's seats, asks for its pictures again each time.
     if (found != _textures.end() && bytes && found->second->_readBytes == readBytes)
         return true;
-    ImagePicture::Ptr picture = bytes ? ImagePicture::decode(*bytes) : nullptr;
+    ImagePicture::Ptr picture = bytes ? decodeOnce(*bytes, readBytes) : nullptr;
     if (!picture) {
         if (found != _textures.end())
             _textures.erase(found);

@@ -6,6 +6,7 @@
 #include "engine/graphics/Picture.h"
 
 #include <initializer_list>
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,8 +62,18 @@ public:
     void removeAll();
 
 private:
+    struct Decoded {
+        std::size_t hash;
+        std::shared_ptr<const ImagePicture> picture;
+    };
+
+    /// The picture of those bytes, decoded only if they aren't those of a recent reload.
+    std::shared_ptr<const ImagePicture> decodeOnce(std::string_view bytes, std::size_t hash);
+
     /// By full path.
     std::map<std::string, TexturePtr> _textures;
+    /// The most recent first.
+    std::list<Decoded> _decoded;
 };
 
 class SpriteFrameCache {
