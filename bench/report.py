@@ -2,6 +2,7 @@
 """usage: report.py BUILD_FOLDER   Runs the benchmark programs, and holds their figures against the goals."""
 
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -15,7 +16,10 @@ def run_all(folder):
     results = {}
     for program in sorted(Path(folder).glob("*_bench")):
         with tempfile.NamedTemporaryFile() as output:
-            subprocess.run([program, f"--benchmark_out={output.name}"], check=True, capture_output=True)
+            run = subprocess.run([program, f"--benchmark_out={output.name}"], capture_output=True, text=True)
+            if run.returncode != 0:
+                last = (run.stderr.strip().splitlines() or ["no message"])[-1]
+                raise SystemExit(f"{program.name} failed: {last}")
             for row in json.load(output)["benchmarks"]:
                 name = "/".join(part for part in row["name"].split("/") if "iterations" not in part and part != "manual_time")
                 results[name] = {**row, "us": row["cpu_time"] * MICROSECONDS[row["time_unit"]]}
@@ -28,6 +32,24 @@ def show(title, figure, unit, goal):
 
 def show_ratio(title, microseconds, baseline, baseline_name, goal):
     show(title, microseconds / baseline, f"x {baseline_name} ({baseline:.1f} us)", goal)
+
+
+ENTRIES = [("launch_2", "The first table of a launch, of two", 16),
+           ("launch_4", "The first table of a launch, of four", 16),
+           ("first_4", "The first table of four, after one of two", 16),
+           ("first_2", "The first table of two, after one of four", 16),
+           ("later_2", "A later table of two", 8),
+           ("later_4", "A later table of four", 8)]
+
+
+def show_entries(row):
+    """The worst frame from a table's snapshot to the deal, in fresh launches that go through the lobby."""
+    launches = row["launches"]
+    for name, title, goal in ENTRIES:
+        show(title, row[f"{name}_ms"], f"ms, median of {launches:.0f} (most {row[f'{name}_most_ms']:.1f})", goal)
+    waiting = max(row[f"{name}_waiting_ms"] for name, _, _ in ENTRIES)
+    print(f"{'  the lobby while it waits, for information':48}{waiting:9.2f} ms")
+    print(f"{'  the load average then, for information':48}{os.getloadavg()[0]:9.2f}")
 
 
 def main(folder):
@@ -44,6 +66,7 @@ def main(folder):
     show("Applying and hashing a move", results["applyAndHashMove"]["us"], "us", 20)
     show_ratio("A 600-byte stanza to an element tree", 1e6 * parser["tree"], 1e6 * parser["expat"], "bare expat", 1.8)
     show_ratio("A four-player snapshot to its record", snapshot["client_us"], snapshot["expat_us"], "bare expat", 2.5)
+    show_entries(results["tableEntry"])
     show("Quitting during a stalled transfer, at worst", results["QuitDuringAStalledTransfer"]["worst_ms"], "ms", 1000)
     memory = results["wholeGames"]
     early, end = memory["heap_mb_early"], memory["heap_mb_at_end"]

@@ -42,15 +42,9 @@ double residentPeakMegabytes() {
     return 0;
 }
 
-/// Drops every bitmap that a picture can make again. One bitmap as large as the budget pushes out all but the newest
-/// of the others, and a second pushes out that one.
+/// Drops every bitmap that a picture can make again, those that the lobby keeps for the table too.
 void forgetBitmaps() {
-    using engine::Bitmap;
-    engine::bitmapCache().get(0, 0,
-                              [] { return Bitmap(engine::BitmapCache::kBudgetBytes / sizeof(engine::Pixel), 1); });
-    engine::bitmapCache().get(0, 1, [] { return Bitmap(1, 1); });
-    // No picture has the id 0.
-    engine::bitmapCache().forget(0);
+    engine::bitmapCache().clear();
 }
 
 void wholeGames(benchmark::State& state) {
@@ -81,8 +75,6 @@ void wholeGames(benchmark::State& state) {
         screen.reset();
         forgetBitmaps();
         game.hooks().clearTraffic();
-        // The bitmap that emptied the cache is no part of the peak.
-        std::ofstream("/proc/self/clear_refs") << "5";
         return heapInUseMegabytes();
     };
 

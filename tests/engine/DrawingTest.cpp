@@ -83,6 +83,20 @@ TEST_F(Drawing, ANineSliceKeepsItsBordersAndLeavesItsChildrenAlone) {
     expectColors({{{-5, 0}, kRed}, {{0, 0}, kBlue}});
 }
 
+TEST_F(Drawing, NineSlicesOfOnePictureAndSizeShareTheirStretch) {
+    picture("p.png", imageOf({30, 30}, kRed));
+    const auto stretch = [](Size size) { return NineSlice::create("p.png", size)->getPicture(); };
+    EXPECT_EQ(stretch({400, 200}), stretch({400, 200}));
+    EXPECT_NE(stretch({400, 200}), stretch({400, 201}));
+}
+
+TEST_F(Drawing, AShadeDimsWhatLiesUnderItToTheEdge) {
+    screen->add(sprite(Color{200, 100, 40}));
+    screen->add(ColorLayer::create({0, 0, 255, 128}, {333, 333}), {.at = kMiddle - Vec2(29.5, 80)});
+    const Color dimmed{100, 50, 148};
+    expectColors({{{0, 0}, dimmed}, {{-28, -45}, dimmed}, {{45, 45}, dimmed}, {{-31, 0}, Color{200, 100, 40}}});
+}
+
 TEST_F(Drawing, AGradientRunsAlongItsDirection) {
     screen->add(GradientLayer::create(kRed, kBlue, {0, -1}));
     EXPECT_THAT(stage.colorAt({5, 959}), LooksLike(kRed));

@@ -113,6 +113,56 @@ TEST_F(Pictures, AReloadReachesLiveSpritesAndAPurgeDoesNot) {
     EXPECT_FALSE(textures().reload(path));
 }
 
+TEST_F(Pictures, AReloadDecodesOnlyAFileThatChanged) {
+    const std::string path = profile / "avatar.png";
+    imageOf({10, 10}, color::kRed).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    const PicturePtr first = textures().load(path)->getPicture();
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_EQ(textures().load(path)->getPicture(), first);
+
+    imageOf({10, 10}, color::kBlue).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_NE(textures().load(path)->getPicture(), first);
+    EXPECT_THAT(shownColor(Sprite::create(path)), LooksLike(color::kBlue));
+
+    // As a table does with its guests' pictures: gone, and written again as they were.
+    textures().remove(path);
+    std::filesystem::remove(path);
+    imageOf({10, 10}, color::kRed).saveToFile(path);
+    ASSERT_TRUE(textures().reload(path));
+    EXPECT_EQ(textures().load(path)->getPicture(), first);
+}
+
+TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut) {
+    picture("floor.png", imageOf({40, 40}, color::kRed));
+    const TexturePtr floor = textures().load("floor.png");
+    const std::uint64_t id = floor->getPicture()->id();
+    ASSERT_FALSE(bitmapCache().keep(id, 0));
+    preparePictures({"floor.png", "missing.png", "missing.plist"});
+    EXPECT_TRUE(stage.waitFor([&] { return bitmapCache().keep(id, 0); }));
+    EXPECT_THAT(shownColor(Sprite::create(floor)), LooksLike(color::kRed));
+    EXPECT_THAT(missingPictures(), testing::IsEmpty());
+}
+
+TEST_F(Pictures, APinnedBitmapOutlivesTheBudgetUntilItsPictureGoes) {
+    // Far from the ids of the pictures that the tests make.
+    constexpr std::uint64_t kPinned = std::uint64_t{1} << 60;
+    constexpr std::uint64_t kSmall = kPinned + 1;
+    const auto budgetWide = [] { return Bitmap(BitmapCache::kBudgetBytes / sizeof(Pixel), 1); };
+    bitmapCache().pin(kPinned);
+    bitmapCache().get(kPinned, 0, budgetWide);
+    bitmapCache().get(kSmall, 0, [] { return Bitmap(1, 1); });
+    for (const std::uint64_t large : {kPinned + 2, kPinned + 3})
+        bitmapCache().get(large, 0, budgetWide);
+    EXPECT_TRUE(bitmapCache().keep(kPinned, 0));
+    EXPECT_FALSE(bitmapCache().keep(kSmall, 0));
+
+    for (const std::uint64_t id : {kPinned, kPinned + 2, kPinned + 3})
+        bitmapCache().forget(id);
+    EXPECT_FALSE(bitmapCache().isPinned(kPinned));
+}
+
 TEST_F(Pictures, ASheetsFramesDoNotBleedAndOutliveEveryCache) {
     picture("cards.png", imageOf({20, 10}, [](Vec2 at) { return at.x < 0.5 ? color::kRed : color::kBlue; }));
     ASSERT_TRUE(base::writeFileAtomically(assets / "cards.plist", R"(<plist><dict>

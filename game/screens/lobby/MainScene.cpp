@@ -3,13 +3,16 @@
 #include "app/ScreenEvents.h"
 #include "screens/lobby/LobbyParts.h"
 #include "table/GameSoundManager.h"
+#include "table/TablePictures.h"
 
 using namespace engine;
 using namespace lobby;
 
 namespace {
 constexpr float kOfflineReportDelay = 0.01f;
-}
+/// Once the lobby's own pictures are drawn, a table's are decoded beside it.
+constexpr float kTablePicturesDelay = 0.5f;
+} // namespace
 
 Scene* MainScene::createScene(bool showTutorialMode, bool fromStartup) {
     return Scene::create(make<MainScene>(showTutorialMode, fromStartup));
@@ -40,6 +43,7 @@ void MainScene::onEnter() {
     if (_showTutorialMode)
         createTutorialMode();
     checkNetwork();
+    runAfter(kTablePicturesDelay, [] { tablePictures::prepare(); });
 }
 
 void MainScene::checkNetwork() {

@@ -3,11 +3,13 @@
 #include "base/Files.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/FileUtils.h"
 
 #include <array>
 #include <fstream>
+#include <list>
 
 namespace engine {
 namespace {
@@ -34,18 +36,16 @@ public:
         : _source(std::move(source)), _insets(insets), _size(size) {}
 
     Bitmap render(int width, int height) const override {
-        const BitmapPtr source = _source->pixels();
-        const Cuts across = cut(source->width(), _insets.left, _insets.right, _size.width, width);
-        const Cuts down = cut(source->height(), _insets.top, _insets.bottom, _size.height, height);
-        Bitmap result(width, height);
-        for (int row = 0; row < kSlices; ++row) {
-            for (int column = 0; column < kSlices; ++column) {
-                const PixelRect from = slice(across.source, column, down.source, row);
-                const PixelRect to = slice(across.result, column, down.result, row);
-                result.blend(source->resized(from, to.width, to.height), to.x, to.y);
-            }
-        }
-        return result;
+        // A stretch of a picture that is kept for a screen to come is as sure to be drawn again.
+        if (bitmapCache().isPinned(_source->id()))
+            bitmapCache().pin(id());
+        // Kept, since a screen built anew, a table say, stretches the same pictures to the same sizes again.
+        return *bitmapCache().get(id(), std::uint64_t(width) << 32 | std::uint32_t(height),
+                                  [&] { return stretched(width, height); });
+    }
+
+    bool isFor(const ImagePicture& source, Insets insets, Size size) const {
+        return _source.get() == &source && _insets == insets && _size == size;
     }
 
 private:
@@ -55,6 +55,24 @@ private:
         Edges source;
         Edges result;
     };
+
+    Bitmap stretched(int width, int height) const {
+        const BitmapPtr source = _source->pixels();
+        const Cuts across = cut(source->width(), _insets.left, _insets.right, _size.width, width);
+        const Cuts down = cut(source->height(), _insets.top, _insets.bottom, _size.height, height);
+        Bitmap result(width, height);
+        for (int row = 0; row < kSlices; ++row) {
+            for (int column = 0; column < kSlices; ++column) {
+                const PixelRect from = slice(across.source, column, down.source, row);
+                const PixelRect to = slice(across.result, column, down.result, row);
+                // The slices tile the result, so each is copied rather than laid over it.
+                const Bitmap part = source->resized(from, to.width, to.height);
+                for (int y = 0; y < part.height(); ++y)
+                    std::copy_n(part.row(y), part.width(), result.row(to.y + y) + to.x);
+            }
+        }
+        return result;
+    }
 
     static PixelRect slice(const Edges& across, int column, const Edges& down, int row) {
         return {across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
@@ -84,18 +102,37 @@ private:
 } // namespace
 
 ImagePicture::Ptr ImagePicture::ofFile(const std::string& path) {
-    if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt)
-        return std::make_shared<ImagePicture>(size->width, size->height,
-                                              [path] { return decodeFile(path).value_or(Bitmap()); });
-    std::optional<Bitmap> bitmap = decodeFile(path);
+    if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt) {
+        auto picture = std::make_shared<ImagePicture>(size->width, size->height,
+                                                      [path] { return decodeFile(path).value_or(Bitmap()); });
+        picture->_loadsFile = true;
+        return picture;
+    }
+    return decode(base::readFile(path).value_or(""));
+}
+
+ImagePicture::Ptr ImagePicture::decode(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = decodeBitmap(bytes);
     return bitmap ? std::make_shared<ImagePicture>(std::make_shared<Bitmap>(std::move(*bitmap))) : nullptr;
 }
 
 ImagePicture::Ptr ImagePicture::ofFrame(Ptr sheet, const PixelRect& frame) {
     // With a copy of its own, a frame in use doesn't keep the whole sheet in memory.
-    return std::make_shared<ImagePicture>(frame.width, frame.height, [sheet = std::move(sheet), frame] {
+    auto picture = std::make_shared<ImagePicture>(frame.width, frame.height, [sheet, frame] {
         return sheet->pixels()->resized(frame, frame.width, frame.height);
     });
+    picture->_sheet = std::move(sheet);
+    return picture;
+}
+
+void ImagePicture::prepare(const Ptr& picture) {
+    if (picture->_sheet)
+        return prepare(picture->_sheet);
+    if (!picture->_loadsFile)
+        return;
+    bitmapCache().pin(picture->id());
+    if (!bitmapCache().keep(picture->id(), 0))
+        pictureDecoder().start(picture, picture->_load);
 }
 
 ImagePicture::ImagePicture(BitmapPtr bitmap)
@@ -105,11 +142,27 @@ ImagePicture::ImagePicture(int width, int height, std::function<Bitmap()> load)
     : _width(width), _height(height), _load(std::move(load)) {}
 
 BitmapPtr ImagePicture::pixels() const {
-    return _bitmap ? _bitmap : bitmapCache().get(id(), 0, _load);
+    if (_bitmap)
+        return _bitmap;
+    return bitmapCache().get(id(), 0, [this] {
+        std::optional<Bitmap> prepared = pictureDecoder().take(id());
+        return prepared ? std::move(*prepared) : _load();
+    });
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {
-    return std::make_shared<NineSlicePicture>(std::move(source), insets, size);
+    // The same stretch of the same picture is the same picture, and so finds what was painted of it before.
+    constexpr std::size_t kKept = 64;
+    static std::list<std::shared_ptr<const NineSlicePicture>> recent;
+    const auto same = [&](const auto& picture) { return picture->isFor(*source, insets, size); };
+    if (const auto found = std::ranges::find_if(recent, same); found != recent.end()) {
+        recent.splice(recent.begin(), recent, found);
+        return recent.front();
+    }
+    recent.push_front(std::make_shared<NineSlicePicture>(std::move(source), insets, size));
+    if (recent.size() > kKept)
+        recent.pop_back();
+    return recent.front();
 }
 
 } // namespace engine

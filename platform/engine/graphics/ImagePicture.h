@@ -15,10 +15,16 @@ public:
 
     /// Null when the file is no picture. An asset is only decoded when it is drawn, and again after it was evicted.
     static Ptr ofFile(const std::string& path);
+    /// Null when the bytes are no picture.
+    static Ptr decode(std::string_view bytes);
     static Ptr ofFrame(Ptr sheet, const PixelRect& frame);
 
     explicit ImagePicture(BitmapPtr bitmap);
     ImagePicture(int width, int height, std::function<Bitmap()> load);
+
+    /// Starts decoding a file ahead of its first frame, on a thread of its own, and keeps it decoded from then on. A
+    /// frame starts its sheet's.
+    static void prepare(const Ptr& picture);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -32,6 +38,10 @@ private:
     /// One of these two is set.
     BitmapPtr _bitmap;
     std::function<Bitmap()> _load;
+    /// Only reads and decodes a file, which another thread may do too.
+    bool _loadsFile = false;
+    /// What a frame is cut from.
+    Ptr _sheet;
 };
 
 /// `source` stretched to `size` with its borders kept. Zero insets are a third of it each.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -16,6 +17,11 @@ constexpr std::size_t kPatchOverheadBytes = 4 << 10;
 
 constexpr Rect kUnitSquare{0, 0, 1, 1};
 
+/// Four pixels, as their sixteen channels or as two channels to a lane, which the compiler turns into vector code.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kQuadPixels = 4;
+
 SDL_Rect toSdl(const PixelRect& box) {
     return {box.x, box.y, box.width, box.height};
 }
@@ -26,9 +32,11 @@ const Picture& pictureOf(const DrawCommand& command) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+Painter::Painter(SDL_Renderer* renderer, Target target) : _renderer(renderer) {
     SDL_RendererInfo info{};
     _keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (_keepsPixels)
+        _target = std::move(target);
 }
 
 bool Painter::paint(DrawList commands, Size visible) {
@@ -117,12 +125,43 @@ void Painter::paintCommand(const DrawCommand& command, const PixelRect& area) {
 }
 
 void Painter::fill(const PixelRect& box, Color color) {
-    if (box.empty())
+    if (box.empty() || (color.a != kOpaque && blendOnTarget(box, color)))
         return;
     SDL_SetRenderDrawBlendMode(_renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const SDL_Rect rect = toSdl(box);
     SDL_RenderFillRect(_renderer, &rect);
+}
+
+bool Painter::blendOnTarget(const PixelRect& box, Color color) {
+    // SDL's software blend works out each channel of each pixel on its own: a full-screen shade took milliseconds.
+    SDL_Surface* surface = _target ? _target() : nullptr;
+    const SDL_PixelFormat* format = surface ? surface->format : nullptr;
+    if (!format || format->BytesPerPixel != sizeof(Pixel) || format->Rmask != 0xFF0000 || format->Gmask != 0xFF00 ||
+        format->Bmask != 0xFF || SDL_MUSTLOCK(surface))
+        return false;
+    SDL_RenderFlush(_renderer);
+    const PixelRect area = box.intersection({0, 0, surface->w, surface->h});
+    const Pixel shade = toPixel(color);
+    const unsigned left = kOpaque - color.a;
+    // As faded(), four pixels at a time, each channel in a lane of 16 bits.
+    const std::uint16_t part = static_cast<std::uint16_t>(left + (left >> 7));
+    const Quad shades{shade, shade, shade, shade};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
+        int x = 0;
+        for (; x + kQuadPixels <= area.width; x += kQuadPixels) {
+            Lanes lanes;
+            std::memcpy(&lanes, row + x, sizeof lanes);
+            const Lanes low = (lanes & 0xFF) * part >> 8;
+            const Lanes high = (lanes >> 8) * part >> 8;
+            const Quad blended = std::bit_cast<Quad>(Lanes(low | high << 8)) + shades;
+            std::memcpy(row + x, &blended, sizeof blended);
+        }
+        for (; x < area.width; ++x)
+            row[x] = shade + faded(row[x], left);
+    }
+    return true;
 }
 
 std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const {

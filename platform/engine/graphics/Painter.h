@@ -5,6 +5,7 @@
 #include "engine/graphics/Footprint.h"
 #include "engine/graphics/Sdl.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace engine {
@@ -12,7 +13,10 @@ namespace engine {
 /// Asks no more of SDL than fills and one-to-one copies with plain alpha blending, which every renderer does alike.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    /// The pixels that a software renderer draws on, which SDL gives no way to ask it for.
+    using Target = std::function<SDL_Surface*()>;
+
+    explicit Painter(SDL_Renderer* renderer, Target target = {});
 
     /// False when the frame equals the last one, and nothing was done.
     bool paint(DrawList commands, Size visible);
@@ -35,11 +39,14 @@ private:
     PixelRect changedArea(const DrawList& commands) const;
     void paintCommand(const DrawCommand& command, const PixelRect& area);
     void fill(const PixelRect& box, Color color);
+    /// False when the target's pixels can't be reached.
+    bool blendOnTarget(const PixelRect& box, Color color);
     std::uint64_t patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
     Patch makePatch(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
     void evictPatches();
 
     SDL_Renderer* _renderer;
+    Target _target;
     /// The software renderer's output keeps its pixels between frames; a GPU's doesn't.
     bool _keepsPixels = false;
     Viewport _viewport;

@@ -1,10 +1,13 @@
 #include "engine/graphics/Texture.h"
 
+#include "base/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/ImagePicture.h"
 #include "engine/graphics/SheetFile.h"
 #include "engine/storage/FileUtils.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -45,6 +48,10 @@ PicturePtr Texture::getPicture() const {
     return _picture;
 }
 
+void Texture::prepare() const {
+    ImagePicture::prepare(_picture);
+}
+
 TexturePtr TextureCache::load(std::string_view file) {
     const std::string path = fullPath(file);
     if (const auto found = _textures.find(path); found != _textures.end())
@@ -55,16 +62,41 @@ TexturePtr TextureCache::load(std::string_view file) {
     return _textures[path] = std::make_shared<Texture>(std::move(picture), std::string(file));
 }
 
+ImagePicture::Ptr TextureCache::decodeOnce(std::string_view bytes, std::size_t hash) {
+    // A table deletes its guests' pictures as it closes, and the next writes the same bytes again.
+    constexpr std::size_t kRemembered = 8;
+    if (const auto found = std::ranges::find(_decoded, hash, &Decoded::hash); found != _decoded.end()) {
+        _decoded.splice(_decoded.begin(), _decoded, found);
+        return found->picture;
+    }
+    ImagePicture::Ptr picture = ImagePicture::decode(bytes);
+    if (picture) {
+        _decoded.push_front({hash, picture});
+        if (_decoded.size() > kRemembered)
+            _decoded.pop_back();
+    }
+    return picture;
+}
+
 bool TextureCache::reload(std::string_view file) {
-    const auto found = _textures.find(fullPath(file));
-    if (found == _textures.end())
-        return load(file) != nullptr;
-    ImagePicture::Ptr picture = ImagePicture::ofFile(found->first);
+    const std::string path = fullPath(file);
+    const std::optional<std::string> bytes = path.empty() ? std::nullopt : base::readFile(path);
+    const std::size_t readBytes = std::hash<std::string>{}(bytes.value_or(""));
+    const auto found = _textures.find(path);
+    // A screen that is built anew, such as a table's seats, asks for its pictures again each time.
+    if (found != _textures.end() && bytes && found->second->_readBytes == readBytes)
+        return true;
+    ImagePicture::Ptr picture = bytes ? decodeOnce(*bytes, readBytes) : nullptr;
     if (!picture) {
-        _textures.erase(found);
+        if (found != _textures.end())
+            _textures.erase(found);
         return false;
     }
-    found->second->_picture = std::move(picture);
+    const TexturePtr& texture = found != _textures.end()
+                                    ? found->second
+                                    : _textures[path] = std::make_shared<Texture>(nullptr, std::string(file));
+    texture->_picture = std::move(picture);
+    texture->_readBytes = readBytes;
     return true;
 }
 
@@ -98,6 +130,11 @@ TexturePtr SpriteFrameCache::find(std::string_view name) const {
     return found == _frames.end() ? nullptr : found->second;
 }
 
+void SpriteFrameCache::prepareSheet(std::string_view file) const {
+    if (const auto sheet = _sheets.find(fullPath(file)); sheet != _sheets.end() && !sheet->second.empty())
+        sheet->second.front()->prepare();
+}
+
 void SpriteFrameCache::removeSheet(std::string_view file) {
     if (const auto sheet = _sheets.extract(fullPath(file)))
         for (const TexturePtr& frame : sheet.mapped())
@@ -123,6 +160,16 @@ TexturePtr findTexture(std::string_view name) {
     if (!texture && !name.empty() && !name.starts_with('/') && missingPictures().emplace(name).second)
         debugLog("There is no picture %s", std::string(name).c_str());
     return texture;
+}
+
+void preparePictures(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (name.ends_with(".plist"))
+            spriteFrames().prepareSheet(name);
+        else if (const TexturePtr texture =
+                     spriteFrames().find(name) ? spriteFrames().find(name) : textures().load(name))
+            texture->prepare();
+    }
 }
 
 std::set<std::string>& missingPictures() {

@@ -5,7 +5,10 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Picture.h"
 
+#include <initializer_list>
+#include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,12 +35,16 @@ public:
     /// The name that it was first asked for by.
     const std::string& getName() const { return _name; }
     PicturePtr getPicture() const;
+    /// Starts decoding it, or its sheet, ahead of the frame that first draws it.
+    void prepare() const;
 
 private:
     friend class TextureCache;
 
     std::shared_ptr<const ImagePicture> _picture;
     std::string _name;
+    /// Of the file's bytes when TextureCache::reload() last read it.
+    std::optional<std::size_t> _readBytes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -47,15 +54,26 @@ class TextureCache {
 public:
     /// Of an asset's name or a full path. Null when it is missing or no picture; the next call looks again.
     TexturePtr load(std::string_view file);
-    /// Reads the file again, also for the sprites that show it. False when it can't be loaded.
+    /// Reads the file again, also for the sprites that show it, and decodes it if it has changed. False when it can't
+    /// be loaded.
     bool reload(std::string_view file);
     void remove(std::string_view file);
     void removeUnused();
     void removeAll();
 
 private:
+    struct Decoded {
+        std::size_t hash;
+        std::shared_ptr<const ImagePicture> picture;
+    };
+
+    /// The picture of those bytes, decoded only if they aren't those of a recent reload.
+    std::shared_ptr<const ImagePicture> decodeOnce(std::string_view bytes, std::size_t hash);
+
     /// By full path.
     std::map<std::string, TexturePtr> _textures;
+    /// The most recent first.
+    std::list<Decoded> _decoded;
 };
 
 class SpriteFrameCache {
@@ -64,6 +82,8 @@ public:
     bool addSheet(std::string_view file);
     /// Null when no loaded sheet has the frame.
     TexturePtr find(std::string_view name) const;
+    /// Starts decoding the picture of a loaded sheet ahead of the frame that first draws one of its frames.
+    void prepareSheet(std::string_view file) const;
     /// Forgets the sheet and its frames. Sprites keep showing theirs.
     void removeSheet(std::string_view file);
     void removeAll();
@@ -79,6 +99,9 @@ SpriteFrameCache& spriteFrames();
 
 /// The frame of that name, else the file. Null when there is neither.
 TexturePtr findTexture(std::string_view name);
+/// Starts decoding, on a thread of their own, the pictures that a screen about to come will draw: frames, files, or
+/// sheets by their ".plist". Missing ones are left out.
+void preparePictures(std::initializer_list<std::string_view> names);
 /// The asset names, not the full paths, that findTexture() has failed on.
 std::set<std::string>& missingPictures();
 

@@ -9,7 +9,8 @@ namespace engine {
 struct Offscreen::Impl {
     Impl(int width, int height)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_XRGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())), painter(renderer.get()) {}
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          painter(renderer.get(), [this] { return surface.get(); }) {}
 
     sdl::Surface surface;
     sdl::Renderer renderer;

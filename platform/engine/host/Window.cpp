@@ -124,7 +124,8 @@ void setIcon(SDL_Window* window, const std::string& file) {
 class Window::Impl {
 public:
     Impl(Application& application, const WindowOptions& options)
-        : _window(openWindow(application, options)), _renderer(openRenderer(_window.get())), _painter(_renderer.get()),
+        : _window(openWindow(application, options)), _renderer(openRenderer(_window.get())),
+          _painter(_renderer.get(), [this] { return SDL_GetWindowSurface(_window.get()); }),
           _events(application, _window.get(), _painter) {
         SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
         setIcon(_window.get(), options.icon);

@@ -1,5 +1,6 @@
 #include "engine/text/Face.h"
 
+#include "base/Files.h"
 #include "engine/graphics/Sdl.h"
 
 #include <SDL_ttf.h>
@@ -21,9 +22,11 @@ constexpr Script kScripts[] = {
 
 using FontHandle = sdl::Handle<TTF_Font, TTF_CloseFont>;
 
-FontHandle openFont(const std::string& path) {
+/// From memory: read from its file, a font seeks and reads again for each glyph that it hasn't met yet.
+FontHandle openFont(const std::string& bytes) {
     static const bool ready = TTF_Init() == 0;
-    FontHandle font(ready ? TTF_OpenFont(path.c_str(), kMeasuringSize) : nullptr);
+    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FontHandle font(ready && stream ? TTF_OpenFontRW(stream, 1, kMeasuringSize) : nullptr);
     if (font)
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
@@ -50,6 +53,8 @@ const Script& Script::of(char32_t character) {
 
 /// Two, because changing a font's size empties its cache of glyphs.
 struct Face::Handles {
+    /// The file, which both fonts read until they are closed.
+    std::string bytes;
     FontHandle measuring;
     FontHandle rendering;
     int renderingSize = kMeasuringSize;
@@ -62,7 +67,8 @@ Face::~Face() = default;
 Face::Handles& Face::handles() {
     if (!_handles) {
         _handles = std::make_unique<Handles>();
-        _handles->measuring = openFont(_path);
+        _handles->bytes = base::readFile(_path).value_or("");
+        _handles->measuring = openFont(_handles->bytes);
     }
     return *_handles;
 }
@@ -97,7 +103,7 @@ float Face::widthOf(std::string_view text, const Script& script) {
 void Face::render(Bitmap& target, std::string_view text, const Script& script, float size, float left, float baseline) {
     Handles& open = handles();
     if (!open.rendering)
-        open.rendering = openFont(_path);
+        open.rendering = openFont(open.bytes);
     TTF_Font* font = open.rendering.get();
     if (!font)
         return;
