@@ -23,8 +23,8 @@ constexpr int kLaunches = 5;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 960;
 constexpr double kDealSeconds = 60;
-/// A player looks at the lobby for a moment before tapping a tile. On the stage's clock that moment would pass in a few
-/// milliseconds, too few for what the client does meanwhile on threads of its own, so it passes in real time.
+/// A player looks at the lobby for a moment before tapping a tile, and the lobby decodes the table's pictures
+/// meanwhile. It passes in real time too, so that each frame of it has the time that it has in the game.
 constexpr std::chrono::milliseconds kLookingAtTheLobby{1500};
 
 /// The table sizes that one launch sits down at, in turn: the first, the other size, and the other again.

@@ -1,9 +1,14 @@
 // What a table draws in its first seconds, so that the lobby can have it decoded before the table comes.
 #pragma once
 
+#include <cstddef>
+
 namespace tablePictures {
 
-/// Starts decoding them on a thread of their own; those already decoded are only kept longer.
-void prepare();
+/// How many prepare() goes through.
+std::size_t count();
+/// Decodes the picture of that place in the list, on the calling thread; one already decoded is only kept longer. The
+/// first frame's largest come first.
+void prepare(std::size_t index);
 
 } // namespace tablePictures

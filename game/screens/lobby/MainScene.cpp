@@ -10,8 +10,10 @@ using namespace lobby;
 
 namespace {
 constexpr float kOfflineReportDelay = 0.01f;
-/// Once the lobby's own pictures are drawn, a table's are decoded beside it.
+/// Once the lobby's own pictures are drawn, a table's are decoded, one a frame or so, so that no frame of the lobby
+/// takes them all.
 constexpr float kTablePicturesDelay = 0.5f;
+constexpr float kTablePicturesStep = 0.02f;
 } // namespace
 
 Scene* MainScene::createScene(bool showTutorialMode, bool fromStartup) {
@@ -43,7 +45,9 @@ void MainScene::onEnter() {
     if (_showTutorialMode)
         createTutorialMode();
     checkNetwork();
-    runAfter(kTablePicturesDelay, [] { tablePictures::prepare(); });
+    for (std::size_t picture = 0; picture < tablePictures::count(); ++picture)
+        runAfter(kTablePicturesDelay + kTablePicturesStep * static_cast<float>(picture),
+                 [picture] { tablePictures::prepare(picture); });
 }
 
 void MainScene::checkNetwork() {

@@ -3,7 +3,6 @@
 #include "base/Files.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/ImageCodec.h"
-#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/FileUtils.h"
 
@@ -131,8 +130,7 @@ void ImagePicture::prepare(const Ptr& picture) {
     if (!picture->_loadsFile)
         return;
     bitmapCache().pin(picture->id());
-    if (!bitmapCache().keep(picture->id(), 0))
-        pictureDecoder().start(picture, picture->_load);
+    picture->pixels();
 }
 
 ImagePicture::ImagePicture(BitmapPtr bitmap)
@@ -144,10 +142,7 @@ ImagePicture::ImagePicture(int width, int height, std::function<Bitmap()> load)
 BitmapPtr ImagePicture::pixels() const {
     if (_bitmap)
         return _bitmap;
-    return bitmapCache().get(id(), 0, [this] {
-        std::optional<Bitmap> prepared = pictureDecoder().take(id());
-        return prepared ? std::move(*prepared) : _load();
-    });
+    return bitmapCache().get(id(), 0, _load);
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {

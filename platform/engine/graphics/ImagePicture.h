@@ -22,8 +22,7 @@ public:
     explicit ImagePicture(BitmapPtr bitmap);
     ImagePicture(int width, int height, std::function<Bitmap()> load);
 
-    /// Starts decoding a file ahead of its first frame, on a thread of its own, and keeps it decoded from then on. A
-    /// frame starts its sheet's.
+    /// Decodes a file ahead of its first frame, and keeps it decoded from then on. A frame decodes its sheet.
     static void prepare(const Ptr& picture);
 
     int width() const { return _width; }
@@ -38,7 +37,6 @@ private:
     /// One of these two is set.
     BitmapPtr _bitmap;
     std::function<Bitmap()> _load;
-    /// Only reads and decodes a file, which another thread may do too.
     bool _loadsFile = false;
     /// What a frame is cut from.
     Ptr _sheet;
