@@ -139,6 +139,7 @@ TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut
     const TexturePtr floor = textures().load("floor.png");
     const std::uint64_t id = floor->getPicture()->id();
     ASSERT_FALSE(bitmapCache().keep(id, 0));
+    missingPictures().clear(); // Of the tests before, in the same process.
     preparePictures({"floor.png", "missing.png", "missing.plist"});
     EXPECT_TRUE(stage.waitFor([&] { return bitmapCache().keep(id, 0); }));
     EXPECT_THAT(shownColor(Sprite::create(floor)), LooksLike(color::kRed));
