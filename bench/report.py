@@ -36,8 +36,8 @@ def show_ratio(title, microseconds, baseline, baseline_name, goal):
 
 ENTRIES = [("launch_2", "The first table of a launch, of two", 16),
            ("launch_4", "The first table of a launch, of four", 16),
-           ("first_4", "The first table of four, after one of two", 16),
-           ("first_2", "The first table of two, after one of four", 16),
+           ("first_4", "The first table of four, after one of two", 8),
+           ("first_2", "The first table of two, after one of four", 8),
            ("later_2", "A later table of two", 8),
            ("later_4", "A later table of four", 8)]
 

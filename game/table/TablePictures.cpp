@@ -1,7 +1,11 @@
 #include "table/TablePictures.h"
 
 #include "engine/graphics/Texture.h"
+#include "engine/host/View.h"
+#include "engine/scene/Prerender.h"
+#include "engine/scene/Sprite.h"
 #include "table/UIImagePaths.h"
+#include "table/floor/TableSprite.h"
 
 #include <string>
 #include <vector>
@@ -30,15 +34,43 @@ const std::vector<std::string>& names() {
     return names;
 }
 
+/// The two largest pictures of the first frame are stretched to the screen: the background to all of it, the floor to
+/// what the hands leave.
+std::vector<std::pair<std::string, engine::Size>> stretches() {
+    return {{UIImagePaths::GAME_LAYER_BACKGROUND(), engine::visibleSize()},
+            {UIImagePaths::FLOOR_TABLE(), TableSprite::getContentSizeForTable()}};
+}
+
+/// Keeps the stretches alive, and with them what was rendered of them, for the table to find.
+std::vector<engine::PicturePtr>& stretched() {
+    static std::vector<engine::PicturePtr> pictures;
+    return pictures;
+}
+
+void stretch(const std::string& name, engine::Size size) {
+    engine::NineSlice* slice = engine::NineSlice::create(name, size);
+    if (!slice)
+        return;
+    slice->setPosition(engine::visibleSize().center());
+    engine::prerender(*slice);
+    if (engine::PicturePtr picture = slice->getPicture();
+        picture && std::ranges::find(stretched(), picture) == stretched().end())
+        stretched().push_back(std::move(picture));
+}
+
 } // namespace
 
 std::size_t count() {
-    return names().size();
+    return names().size() + stretches().size();
 }
 
 void prepare(std::size_t index) {
     if (index < names().size())
-        engine::preparePictures({names()[index]});
+        return engine::preparePictures({names()[index]});
+    // After the decoding, which they need.
+    index -= names().size();
+    if (const auto all = stretches(); index < all.size())
+        stretch(all[index].first, all[index].second);
 }
 
 } // namespace tablePictures

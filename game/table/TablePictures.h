@@ -1,4 +1,4 @@
-// What a table draws in its first seconds, so that the lobby can have it decoded before the table comes.
+// What a table draws in its first seconds, so that the lobby can decode and stretch it before the table comes.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@ namespace tablePictures {
 /// How many prepare() goes through.
 std::size_t count();
 /// Decodes the picture of that place in the list, on the calling thread; one already decoded is only kept longer. The
-/// first frame's largest come first.
+/// first frame's largest come first, and last their stretches to this screen.
 void prepare(std::size_t index);
 
 } // namespace tablePictures

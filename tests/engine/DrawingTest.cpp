@@ -1,6 +1,8 @@
 #include "EngineTest.h"
 
+#include "engine/graphics/BitmapCache.h"
 #include "engine/host/Offscreen.h"
+#include "engine/scene/Prerender.h"
 
 namespace engine {
 namespace {
@@ -70,6 +72,37 @@ TEST_F(Drawing, OpacityReachesChildrenOnlyWhenItCascades) {
     expectColors({{{0, 0}, {0, 128, 0}}});
 }
 
+TEST_F(Drawing, ATintedSeeThroughPictureBlendsWithWhatLiesUnder) {
+    struct Case {
+        Color picture;
+        Color tint;
+        int opacity;
+        Color seen;
+    };
+    const Color ground{100, 100, 100};
+    for (const auto& [picture, tint, opacity, seen] : {
+             Case{{200, 100, 40, 128}, kWhite, kOpaque, {150, 100, 70}},
+             Case{{200, 100, 40, 128}, {128, 255, 0}, 128, {100, 100, 75}},
+             Case{{200, 100, 40}, {128, 255, 0}, kOpaque, {100, 100, 0}},
+             Case{{200, 100, 40}, kWhite, 0, ground},
+         }) {
+        screen->removeAllChildren();
+        screen->add(ColorLayer::create(ground, visibleSize()));
+        Sprite* shown = screen->add(sprite(picture));
+        shown->setColor(tint);
+        shown->setOpacity(opacity);
+        expectColors({{{0, 0}, seen}, {{-49, 49}, seen}, {{52, 0}, ground}});
+    }
+}
+
+TEST_F(Drawing, APictureOfAFewPixelsCoversThemAllAndNoMore) {
+    // Narrower than the four pixels that are blended at a time, and at an odd place.
+    screen->add(ColorLayer::create(kBlue, visibleSize()));
+    screen->add(Sprite::create(Texture::create(imageOf({7, 3}, kRed.withAlpha(200)))), {.at = kMiddle});
+    const Color red{200, 0, 55};
+    expectColors({{{-3, 0}, red}, {{3, 0}, red}, {{-4.5, 0}, kBlue}, {{4.5, 0}, kBlue}, {{0, 2.5}, kBlue}});
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndLeavesItsChildrenAlone) {
     const auto framed = [](Vec2 at) { return std::min({at.x, at.y, 1 - at.x, 1 - at.y}) < 0.2 ? kRed : kBlue; };
     NineSlice* panel = screen->add(NineSlice::create(picture("p.png", imageOf({30, 30}, framed))), {.at = kMiddle});
@@ -88,6 +121,22 @@ TEST_F(Drawing, NineSlicesOfOnePictureAndSizeShareTheirStretch) {
     const auto stretch = [](Size size) { return NineSlice::create("p.png", size)->getPicture(); };
     EXPECT_EQ(stretch({400, 200}), stretch({400, 200}));
     EXPECT_NE(stretch({400, 200}), stretch({400, 201}));
+}
+
+TEST_F(Drawing, AStretchRenderedAheadIsReadyAtItsFirstFrame) {
+    picture("p.png", imageOf({30, 30}, kRed));
+    preparePictures({"p.png"});
+    NineSlice* early = NineSlice::create("p.png", {400, 200});
+    early->setPosition(kMiddle);
+    prerender(*early);
+    const PicturePtr stretch = early->getPicture();
+    // More other stretches than are remembered for their own sake.
+    for (int width = 1; width <= 100; ++width)
+        NineSlice::create("p.png", {static_cast<float>(width), 10})->getPicture();
+
+    NineSlice* later = screen->add(NineSlice::create("p.png", {400, 200}), {.at = kMiddle});
+    EXPECT_EQ(later->getPicture(), stretch);
+    EXPECT_TRUE(bitmapCache().keep(stretch->id(), std::uint64_t{400} << 32 | 200)) << "stretched to the pixels shown";
 }
 
 TEST_F(Drawing, AShadeDimsWhatLiesUnderItToTheEdge) {

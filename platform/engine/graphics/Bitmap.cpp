@@ -216,7 +216,11 @@ void Bitmap::unpremultiply() {
 }
 
 bool Bitmap::isOpaque() const {
-    return std::ranges::all_of(_pixels, [](Pixel pixel) { return alphaOf(pixel) == kOpaque; });
+    // Folding every pixel in vectorises; stopping at the first clear one doesn't, and took a millisecond a screen.
+    Pixel all = ~Pixel{0};
+    for (const Pixel pixel : _pixels)
+        all &= pixel;
+    return alphaOf(all) == kOpaque;
 }
 
 } // namespace engine

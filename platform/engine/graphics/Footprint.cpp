@@ -78,6 +78,18 @@ Footprint::Footprint(const Transform& placement, const Viewport& viewport) {
     }
 }
 
+bool Footprint::isWholeBox() const {
+    return _shape == Transform::onto({0, 0, _box.width, _box.height});
+}
+
+PixelRect Footprint::uprightSize() const {
+    if (isWholeBox())
+        return {0, 0, _box.width, _box.height};
+    Size size(_shape.xAxis.length(), _shape.yAxis.length());
+    size = size * static_cast<float>(std::min(1.0, std::sqrt(kMostPixels / (size.width * size.height))));
+    return {0, 0, std::max(nearest(size.width), 1), std::max(nearest(size.height), 1)};
+}
+
 bool Footprint::isUpright() const {
     return _shape.xAxis.y == 0 && _shape.yAxis.x == 0 && _shape.xAxis.x > 0 && _shape.yAxis.y > 0;
 }
@@ -91,11 +103,10 @@ std::uint64_t Footprint::shapeHash() const {
 }
 
 Bitmap Footprint::render(const std::function<Bitmap(int, int)>& source) const {
-    if (_shape == Transform::onto({0, 0, _box.width, _box.height}))
-        return source(_box.width, _box.height);
-    Size size(_shape.xAxis.length(), _shape.yAxis.length());
-    size = size * static_cast<float>(std::min(1.0, std::sqrt(kMostPixels / (size.width * size.height))));
-    const Bitmap upright = source(std::max(nearest(size.width), 1), std::max(nearest(size.height), 1));
+    const PixelRect size = uprightSize();
+    if (isWholeBox())
+        return source(size.width, size.height);
+    const Bitmap upright = source(size.width, size.height);
     const Transform toSource = Transform::onto({0, 0, upright.width(), upright.height()}) * _shape.inverse();
     return upright.transformed(toSource, _box.width, _box.height);
 }

@@ -35,8 +35,13 @@ public:
 
     /// The pixels of box(). `source` renders the picture upright, at the size that it is asked for.
     Bitmap render(const std::function<Bitmap(int width, int height)>& source) const;
+    /// The size that render() asks `source` for.
+    PixelRect uprightSize() const;
 
 private:
+    /// Upright and unscaled: the picture is rendered straight to the box.
+    bool isWholeBox() const;
+
     PixelRect _box;
     /// From the picture's unit square, y down, to the pixels of the box.
     Transform _shape;

@@ -9,6 +9,7 @@
 #include <array>
 #include <fstream>
 #include <list>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -146,18 +147,29 @@ BitmapPtr ImagePicture::pixels() const {
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {
-    // The same stretch of the same picture is the same picture, and so finds what was painted of it before.
+    // The same stretch of the same picture is the same picture, and so finds what was painted of it before: the most
+    // recent are kept, and any other as long as something holds it.
     constexpr std::size_t kKept = 64;
     static std::list<std::shared_ptr<const NineSlicePicture>> recent;
+    static std::vector<std::weak_ptr<const NineSlicePicture>> held;
     const auto same = [&](const auto& picture) { return picture->isFor(*source, insets, size); };
     if (const auto found = std::ranges::find_if(recent, same); found != recent.end()) {
         recent.splice(recent.begin(), recent, found);
         return recent.front();
     }
-    recent.push_front(std::make_shared<NineSlicePicture>(std::move(source), insets, size));
+    std::erase_if(held, [](const auto& picture) { return picture.expired(); });
+    std::shared_ptr<const NineSlicePicture> picture;
+    for (const auto& weak : held)
+        if (auto live = weak.lock(); live && same(live))
+            picture = std::move(live);
+    if (!picture) {
+        picture = std::make_shared<NineSlicePicture>(std::move(source), insets, size);
+        held.push_back(picture);
+    }
+    recent.push_front(picture);
     if (recent.size() > kKept)
         recent.pop_back();
-    return recent.front();
+    return picture;
 }
 
 } // namespace engine

@@ -111,8 +111,11 @@ void Painter::paintCommand(const DrawCommand& command, const PixelRect& area) {
     }
     Patch& patch = found->second;
     patch.lastFrame = _frame;
-    if (shown.empty() || !patch.texture)
+    const bool blank = patch.pixels.box().empty() && !patch.texture;
+    if (shown.empty() || blank || copyOnTarget(patch, box, shown, command.color))
         return;
+    if (!patch.texture)
+        makeTexture(_renderer, patch);
 
     const Color color = command.color;
     SDL_Texture* texture = patch.texture.get();
@@ -133,14 +136,21 @@ void Painter::fill(const PixelRect& box, Color color) {
     SDL_RenderFillRect(_renderer, &rect);
 }
 
-bool Painter::blendOnTarget(const PixelRect& box, Color color) {
-    // SDL's software blend works out each channel of each pixel on its own: a full-screen shade took milliseconds.
+SDL_Surface* Painter::reachableTarget() const {
     SDL_Surface* surface = _target ? _target() : nullptr;
     const SDL_PixelFormat* format = surface ? surface->format : nullptr;
     if (!format || format->BytesPerPixel != sizeof(Pixel) || format->Rmask != 0xFF0000 || format->Gmask != 0xFF00 ||
         format->Bmask != 0xFF || SDL_MUSTLOCK(surface))
-        return false;
+        return nullptr;
+    // What SDL has queued comes first.
     SDL_RenderFlush(_renderer);
+    return surface;
+}
+
+bool Painter::blendOnTarget(const PixelRect& box, Color color) {
+    SDL_Surface* surface = reachableTarget();
+    if (!surface)
+        return false;
     const PixelRect area = box.intersection({0, 0, surface->w, surface->h});
     const Pixel shade = toPixel(color);
     const unsigned left = kOpaque - color.a;
@@ -162,6 +172,74 @@ bool Painter::blendOnTarget(const PixelRect& box, Color color) {
             row[x] = shade + faded(row[x], left);
     }
     return true;
+}
+
+bool Painter::copyOnTarget(const Patch& patch, const PixelRect& box, const PixelRect& shown, Color color) {
+    SDL_Surface* surface = patch.pixels.box().empty() ? nullptr : reachableTarget();
+    if (!surface)
+        return false;
+    const PixelRect area = shown.intersection({0, 0, surface->w, surface->h});
+    const auto targetRow = [&](int y) {
+        return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
+    };
+    const auto sourceRow = [&](int y) { return patch.pixels.row(y - box.y) + (area.x - box.x); };
+    if (patch.opaque && color == color::kWhite) {
+        for (int y = area.y; y < area.y + area.height; ++y)
+            std::copy_n(sourceRow(y), area.width, targetRow(y));
+        return true;
+    }
+
+    // The tint, on premultiplied channels: each colour channel also takes the alpha's share. Parts run to 256, as in
+    // faded(), and each lane holds one channel: blue and red in the even lanes, green and alpha in the odd ones.
+    const auto part = [](unsigned share) { return static_cast<std::uint16_t>(share + (share >> 7)); };
+    const unsigned alpha = color.a;
+    const std::uint16_t red = part(color.r * alpha / kOpaque);
+    const std::uint16_t green = part(color.g * alpha / kOpaque);
+    const std::uint16_t blue = part(color.b * alpha / kOpaque);
+    const std::uint16_t opacity = part(alpha);
+    const Lanes evenParts{blue, red, blue, red, blue, red, blue, red};
+    const Lanes oddParts{green, opacity, green, opacity, green, opacity, green, opacity};
+    const bool tinted = color != color::kWhite;
+    const auto over = [&](const Pixel* from, Pixel* to) {
+        Lanes source;
+        std::memcpy(&source, from, sizeof source);
+        if (tinted)
+            source = Lanes(((source & 0xFF) * evenParts >> 8) | ((source >> 8) * oddParts >> 8) << 8);
+        const Quad left = kOpaque - (std::bit_cast<Quad>(source) >> 24);
+        const Lanes parts = std::bit_cast<Lanes>(Quad((left + (left >> 7)) * 0x10001));
+        Lanes target;
+        std::memcpy(&target, to, sizeof target);
+        const Lanes kept = ((target & 0xFF) * parts >> 8) | ((target >> 8) * parts >> 8) << 8;
+        const Quad blended = std::bit_cast<Quad>(source) + std::bit_cast<Quad>(kept);
+        std::memcpy(to, &blended, sizeof blended);
+    };
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Pixel* from = sourceRow(y);
+        Pixel* to = targetRow(y);
+        int x = 0;
+        for (; x + kQuadPixels <= area.width; x += kQuadPixels)
+            over(from + x, to + x);
+        if (const int rest = area.width - x; rest > 0) {
+            // The last few, through four of their own so that nothing beyond the row is read.
+            Pixel source[kQuadPixels]{};
+            Pixel target[kQuadPixels]{};
+            std::copy_n(from + x, rest, source);
+            std::copy_n(to + x, rest, target);
+            over(source, target);
+            std::copy_n(target, rest, to + x);
+        }
+    }
+    return true;
+}
+
+void Painter::makeTexture(SDL_Renderer* renderer, Patch& patch) {
+    Bitmap& bitmap = patch.pixels;
+    if (!patch.opaque)
+        bitmap.unpremultiply();
+    patch.texture.reset(
+        SDL_CreateTexture(renderer, sdl::kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
+    SDL_UpdateTexture(patch.texture.get(), nullptr, bitmap.row(0), sdl::pitchOf(bitmap));
+    bitmap = Bitmap();
 }
 
 std::uint64_t Painter::patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const {
@@ -197,11 +275,9 @@ Painter::Patch Painter::makePatch(const Picture& picture, const Footprint& footp
     Patch patch;
     patch.opaque = bitmap.isOpaque();
     patch.bytes = bitmap.byteCount() + kPatchOverheadBytes;
-    if (!patch.opaque)
-        bitmap.unpremultiply();
-    patch.texture.reset(
-        SDL_CreateTexture(_renderer, sdl::kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
-    SDL_UpdateTexture(patch.texture.get(), nullptr, bitmap.row(0), sdl::pitchOf(bitmap));
+    patch.pixels = std::move(bitmap);
+    if (!_keepsPixels || !reachableTarget())
+        makeTexture(_renderer, patch);
     return patch;
 }
 

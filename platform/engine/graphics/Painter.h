@@ -30,6 +30,8 @@ public:
 private:
     /// A picture, rendered to the very pixels that it covers.
     struct Patch {
+        /// Premultiplied, for the target's pixels. When they can't be reached, it becomes a texture.
+        Bitmap pixels;
         sdl::Texture texture;
         bool opaque = false;
         std::size_t bytes = 0;
@@ -39,8 +41,15 @@ private:
     PixelRect changedArea(const DrawList& commands) const;
     void paintCommand(const DrawCommand& command, const PixelRect& area);
     void fill(const PixelRect& box, Color color);
+    /// The software renderer's pixels, when they are laid out as a Bitmap's and can be reached. SDL's software blending
+    /// works out each channel of each pixel on its own, which made full-screen shades and copies take milliseconds.
+    SDL_Surface* reachableTarget() const;
     /// False when the target's pixels can't be reached.
     bool blendOnTarget(const PixelRect& box, Color color);
+    /// Lays the part of the patch that falls on `shown`, tinted, over the target's pixels. False when they can't be
+    /// reached.
+    bool copyOnTarget(const Patch& patch, const PixelRect& box, const PixelRect& shown, Color color);
+    static void makeTexture(SDL_Renderer* renderer, Patch& patch);
     std::uint64_t patchKey(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
     Patch makePatch(const Picture& picture, const Footprint& footprint, const StencilMask* mask) const;
     void evictPatches();
