@@ -7,8 +7,8 @@ namespace tablePictures {
 
 /// How many prepare() goes through.
 std::size_t count();
-/// Decodes the picture of that place in the list, on the calling thread; one already decoded is only kept longer. The
-/// first frame's largest come first.
+/// Starts decoding the picture of that place in the list on a thread of its own, and collects those that it has
+/// finished; one already decoded is only kept longer. The first frame's largest come first.
 void prepare(std::size_t index);
 
 } // namespace tablePictures
