@@ -13,7 +13,21 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+#ifdef __GLIBC__
+/// One heap for every thread. What the decoder's thread frees, a file's surface say, is then memory that the frames
+/// reuse, as they did when the main thread decoded: with a heap of its own, the first table of a launch faulted in
+/// megabytes afresh for its stretched pictures. Set before main(), before any thread takes a heap.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
+
+} // namespace
 
 struct PictureDecoder::Job {
     explicit Job(std::string path) : path(std::move(path)) {}
