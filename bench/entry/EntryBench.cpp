@@ -23,8 +23,8 @@ constexpr int kLaunches = 5;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 960;
 constexpr double kDealSeconds = 60;
-/// A player looks at the lobby for a moment before tapping a tile, and the lobby decodes the table's pictures
-/// meanwhile. It passes in real time too, so that each frame of it has the time that it has in the game.
+/// A player looks at the lobby for a moment before tapping a tile, while a thread decodes the table's pictures. It
+/// passes in real time, so that the thread has the time that it has in the game, and so does each frame.
 constexpr std::chrono::milliseconds kLookingAtTheLobby{1500};
 
 /// The table sizes that one launch sits down at, in turn: the first, the other size, and the other again.

@@ -1,6 +1,8 @@
 #include "EngineTest.h"
 
+#include "base/MainQueue.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/ImagePicture.h"
 
 #include <thread>
 
@@ -70,6 +72,18 @@ protected:
     Color shownColor(Sprite* sprite) {
         screen->add(sprite, {.at = {50, 50}});
         return stage.colorAt({50, 50});
+    }
+
+    /// Prepares the asset again until its bitmap is cached, without a frame.
+    static bool waitForPrepared(const std::string& name) {
+        const std::uint64_t id = textures().load(name)->getPicture()->id();
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+            preparePictures({name});
+            if (bitmapCache().keep(id, 0))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -141,9 +155,31 @@ TEST_F(Pictures, APreparedPictureIsDecodedBeforeItIsDrawnAndAMissingOneIsLeftOut
     ASSERT_FALSE(bitmapCache().keep(id, 0));
     missingPictures().clear(); // Of the tests before, in the same process.
     preparePictures({"floor.png", "missing.png", "missing.plist"});
-    EXPECT_TRUE(stage.waitFor([&] { return bitmapCache().keep(id, 0); }));
+    // No frame runs meanwhile: the decoder's thread leaves nothing on the main queue for one, and what it has finished
+    // waits for the next call.
+    EXPECT_TRUE(waitForPrepared("floor.png"));
+    EXPECT_TRUE(base::MainQueue::empty());
     EXPECT_THAT(shownColor(Sprite::create(floor)), LooksLike(color::kRed));
     EXPECT_THAT(missingPictures(), testing::IsEmpty());
+}
+
+TEST_F(Pictures, WhatTheDecoderFinishesAfterAPictureWasDrawnOrWentIsDropped) {
+    picture("drawn.png", imageOf({400, 400}, color::kRed));
+    picture("gone.png", imageOf({40, 40}, color::kRed));
+    picture("last.png", imageOf({40, 40}, color::kRed));
+    const auto drawn = std::dynamic_pointer_cast<const ImagePicture>(textures().load("drawn.png")->getPicture());
+    const std::uint64_t gone = textures().load("gone.png")->getPicture()->id();
+    preparePictures({"drawn.png", "gone.png", "last.png"});
+    // Decoded here, unless the thread was quicker.
+    const BitmapPtr shown = drawn->pixels();
+    textures().remove("gone.png");
+
+    // The thread takes them in turn.
+    ASSERT_TRUE(waitForPrepared("last.png"));
+    EXPECT_EQ(drawn->pixels(), shown);
+    EXPECT_THAT(shownColor(Sprite::create("drawn.png")), LooksLike(color::kRed));
+    EXPECT_FALSE(bitmapCache().keep(gone, 0));
+    EXPECT_FALSE(bitmapCache().isPinned(gone));
 }
 
 TEST_F(Pictures, APinnedBitmapOutlivesTheBudgetUntilItsPictureGoes) {

@@ -10,8 +10,8 @@ using namespace lobby;
 
 namespace {
 constexpr float kOfflineReportDelay = 0.01f;
-/// Once the lobby's own pictures are drawn, a table's are decoded, one a frame or so, so that no frame of the lobby
-/// takes them all.
+/// Once the lobby's own pictures are drawn, a table's are handed to a thread that decodes them, one a frame or so; each
+/// step collects what that thread has finished, at a time of the lobby's own choosing.
 constexpr float kTablePicturesDelay = 0.5f;
 constexpr float kTablePicturesStep = 0.02f;
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/graphics/ImageCodec.h"
 
+#include "base/Files.h"
 #include "engine/graphics/Sdl.h"
 
 #include <SDL_image.h>
@@ -55,6 +56,10 @@ std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
     if (!surface || isTooLarge(PixelRect{0, 0, surface->w, surface->h}))
         return std::nullopt;
     return sdl::toBitmap(*surface);
+}
+
+std::optional<Bitmap> decodeFile(const std::string& path) {
+    return decodeBitmap(base::readFile(path).value_or(""));
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,5 +16,7 @@ inline constexpr std::size_t kPngHeaderBytes = 24;
 std::optional<PixelRect> pngSize(std::string_view bytes);
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes);
+/// Reads and decodes the file. It touches nothing of the program's, so another thread may call it too.
+std::optional<Bitmap> decodeFile(const std::string& path);
 
 } // namespace engine

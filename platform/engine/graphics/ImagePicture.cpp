@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/FileUtils.h"
 
@@ -24,10 +25,6 @@ std::optional<PixelRect> sizeOfPngFile(const std::string& path) {
     std::string header(kPngHeaderBytes, '\0');
     std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
     return pngSize(header);
-}
-
-std::optional<Bitmap> decodeFile(const std::string& path) {
-    return decodeBitmap(base::readFile(path).value_or(""));
 }
 
 class NineSlicePicture : public Picture {
@@ -105,7 +102,7 @@ ImagePicture::Ptr ImagePicture::ofFile(const std::string& path) {
     if (const std::optional<PixelRect> size = isAsset(path) ? sizeOfPngFile(path) : std::nullopt) {
         auto picture = std::make_shared<ImagePicture>(size->width, size->height,
                                                       [path] { return decodeFile(path).value_or(Bitmap()); });
-        picture->_loadsFile = true;
+        picture->_file = path;
         return picture;
     }
     return decode(base::readFile(path).value_or(""));
@@ -128,10 +125,12 @@ ImagePicture::Ptr ImagePicture::ofFrame(Ptr sheet, const PixelRect& frame) {
 void ImagePicture::prepare(const Ptr& picture) {
     if (picture->_sheet)
         return prepare(picture->_sheet);
-    if (!picture->_loadsFile)
+    if (picture->_file.empty())
         return;
+    pictureDecoder().adoptFinished();
     bitmapCache().pin(picture->id());
-    picture->pixels();
+    if (!bitmapCache().keep(picture->id(), 0))
+        pictureDecoder().start(picture, picture->_file);
 }
 
 ImagePicture::ImagePicture(BitmapPtr bitmap)
@@ -143,7 +142,10 @@ ImagePicture::ImagePicture(int width, int height, std::function<Bitmap()> load)
 BitmapPtr ImagePicture::pixels() const {
     if (_bitmap)
         return _bitmap;
-    return bitmapCache().get(id(), 0, _load);
+    return bitmapCache().get(id(), 0, [this] {
+        std::optional<Bitmap> prepared = pictureDecoder().take(id());
+        return prepared ? std::move(*prepared) : _load();
+    });
 }
 
 PicturePtr nineSlicePicture(ImagePicture::Ptr source, Insets insets, Size size) {

@@ -22,7 +22,8 @@ public:
     explicit ImagePicture(BitmapPtr bitmap);
     ImagePicture(int width, int height, std::function<Bitmap()> load);
 
-    /// Decodes a file ahead of its first frame, and keeps it decoded from then on. A frame decodes its sheet.
+    /// Starts decoding a file ahead of its first frame, on a thread of its own, and keeps it decoded from then on. A
+    /// frame starts its sheet's. Each call first collects what that thread has finished.
     static void prepare(const Ptr& picture);
 
     int width() const { return _width; }
@@ -37,7 +38,8 @@ private:
     /// One of these two is set.
     BitmapPtr _bitmap;
     std::function<Bitmap()> _load;
-    bool _loadsFile = false;
+    /// Of an asset, which another thread may decode ahead of the frames.
+    std::string _file;
     /// What a frame is cut from.
     Ptr _sheet;
 };

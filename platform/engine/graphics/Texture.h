@@ -35,7 +35,7 @@ public:
     /// The name that it was first asked for by.
     const std::string& getName() const { return _name; }
     PicturePtr getPicture() const;
-    /// Decodes it, or its sheet, ahead of the frame that first draws it.
+    /// Starts decoding it, or its sheet, ahead of the frame that first draws it.
     void prepare() const;
 
 private:
@@ -99,8 +99,9 @@ SpriteFrameCache& spriteFrames();
 
 /// The frame of that name, else the file. Null when there is neither.
 TexturePtr findTexture(std::string_view name);
-/// Decodes now the pictures that a screen about to come will draw: frames, files, or
-/// sheets by their ".plist". Missing ones are left out.
+/// Starts decoding, on a thread of their own, the pictures that a screen about to come will draw: frames, files, or
+/// sheets by their ".plist". Missing ones are left out. What that thread has finished is collected at the next call, or
+/// by the frame that draws it.
 void preparePictures(std::initializer_list<std::string_view> names);
 /// The asset names, not the full paths, that findTexture() has failed on.
 std::set<std::string>& missingPictures();
