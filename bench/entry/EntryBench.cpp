@@ -18,8 +18,10 @@ namespace {
 constexpr std::string_view kOneLaunch = "--one-launch";
 /// Marks the lines of figures among whatever else a launch prints.
 constexpr std::string_view kFigureMark = "entry-figure";
-/// Of each journey. A launch's worst frame may meet a busy moment of the machine; the median of several doesn't.
-constexpr int kLaunches = 5;
+/// Of each journey. A launch's worst frame may meet a busy moment of the machine, or a guest's picture that arrives in
+/// the busiest frame of the table; the median of several doesn't. Five were too few for the second table of a launch,
+/// whose worst frame is that picture's in some launches and not in others.
+constexpr int kLaunches = 9;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 960;
 constexpr double kDealSeconds = 60;
