@@ -20,8 +20,10 @@ constexpr std::string_view kOneLaunch = "--one-launch";
 constexpr std::string_view kFigureMark = "entry-figure";
 /// Of each journey. A launch's worst frame may meet a busy moment of the machine, or a guest's picture that arrives in
 /// the busiest frame of the table; the median of several doesn't. Five were too few for the second table of a launch,
-/// whose worst frame is that picture's in some launches and not in others.
-constexpr int kLaunches = 9;
+/// whose worst frame is that picture's in some launches and not in others. Nine were too few for a later table of
+/// two: in some launches every frame of it runs about a third faster than in the rest, the same frames with the same
+/// pictures, and the median of nine fell on either side of that.
+constexpr int kLaunches = 15;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 960;
 constexpr double kDealSeconds = 60;
