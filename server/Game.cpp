@@ -82,11 +82,17 @@ void Game::addHandlers() {
 }
 
 bool Game::poll() {
-    const auto step = [this] { return _clients.transport().poll() || runDue(); };
     bool happened = false;
-    while (guarded(step))
+    while (pass())
         happened = true;
     return happened;
+}
+
+bool Game::pass() {
+    // Both halves, whatever the sockets hold: a client that never stops writing must not stop every table's clock.
+    const bool read = pollSockets();
+    const bool ran = runTimers();
+    return read || ran;
 }
 
 bool Game::pollSockets() {
@@ -109,7 +115,8 @@ void Game::wait() {
         const bool isPaused = base::Clock::isManual() && _scheduler.timeToNext() != Duration::zero();
         _clients.transport().wait(isPaused ? std::nullopt : _scheduler.timeToNext());
     });
-    poll();
+    // One pass, so that whoever waits can stop between two, however busy the sockets stay.
+    pass();
 }
 
 bool Game::mayLogIn(const buzz::Jid& player, const std::string& password) {

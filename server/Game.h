@@ -11,12 +11,14 @@ public:
     Game(const Options& options, const std::filesystem::path& identity, std::string webAddress, Wiretap& wiretap,
          Shuffler& shuffler);
 
-    /// Handles everything that is ready or due, and returns whether anything was.
+    /// Handles everything that is ready or due, pass after pass, and returns whether anything was.
     bool poll();
-    /// The two halves of poll(): what is ready on the sockets, and the timers that are due.
+    /// One pass: a share of what is ready on each socket, then the timers that are due.
+    bool pass();
+    /// The two halves of a pass.
     bool pollSockets();
     bool runTimers();
-    /// Sleeps until something is, and handles it.
+    /// Sleeps until something is ready or due, and makes one pass.
     void wait();
 
     Context& context() { return _context; }

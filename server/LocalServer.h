@@ -56,9 +56,9 @@ public:
     /// Only without `ownThread`: handles everything that is ready, or due on base::Clock, without waiting.
     /// Returns whether anything happened. The web pages are served by threads of their own in any case.
     bool poll();
-    /// The same in two halves, for a caller that lets its clients answer in between: what is ready on the sockets,
-    /// and the timers that are due. Called only once the sockets are quiet, a timer never overtakes, or lets pass, an
-    /// answer that a client on another thread was still writing.
+    /// The same in two halves, for a caller that lets its clients answer in between: what is ready on the sockets, up
+    /// to a share of each, and the timers that are due. Called only once the sockets are quiet, a timer never
+    /// overtakes, or lets pass, an answer that a client on another thread was still writing.
     bool pollSockets();
     bool runTimers();
 

@@ -51,6 +51,10 @@ public:
         return std::exchange(_batch, {});
     }
 
+    std::size_t unfinishedBytes() const {
+        return _ended || !_error.empty() ? 0 : _bytesFed - _stanzaStart;
+    }
+
 private:
     struct Binding {
         std::string prefix;
@@ -217,6 +221,10 @@ XmlStreamParser::~XmlStreamParser() = default;
 
 XmlStreamParser::Batch XmlStreamParser::feed(std::string_view bytes) {
     return _builder->feed(bytes);
+}
+
+std::size_t XmlStreamParser::unfinishedBytes() const {
+    return _builder->unfinishedBytes();
 }
 
 void XmlStreamParser::reset() {

@@ -35,6 +35,8 @@ public:
     ~XmlStreamParser();
 
     Batch feed(std::string_view bytes);
+    /// What it was fed since the last whole stanza, or the header: the part of a stanza that it holds for now.
+    std::size_t unfinishedBytes() const;
     /// Expects a new stream.
     void reset();
 

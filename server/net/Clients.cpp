@@ -93,9 +93,8 @@ void Clients::onOpened(ConnectionId connection) {
     const auto waiting = std::ranges::count_if(_streams, [](const auto& entry) { return entry.second.player.empty(); });
     Stream& stream = _streams.try_emplace(connection, _scheduler).first->second;
     if (static_cast<std::size_t>(waiting) >= kMaxWaitingLogins)
-        return fail(connection, "resource-constraint", "Too many are logging in at once. Try again in a moment.");
-    stream.loginDeadline.start(
-        kLoginTime, [this, connection] { fail(connection, "connection-timeout", "No login came in time."); });
+        return turnAway(connection);
+    stream.loginDeadline.start(kLoginTime, [this, connection] { turnAway(connection); });
 }
 
 void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
@@ -105,8 +104,11 @@ void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
     Stream& stream = found->second;
     // Checked before the parser sees them, so that it buffers no more than this for someone who isn't a player yet.
     if (stream.player.empty() && (stream.bytesBeforeLogin += bytes.size()) > kMaxLoginBytes)
-        return fail(connection, "policy-violation", "The login is too long.");
+        return turnAway(connection);
     const buzz::XmlStreamParser::Batch batch = stream.parser.feed(bytes);
+    holdUnfinished(stream);
+    if (!_streams.contains(connection))
+        return;
     if (batch.header) {
         if (!batch.header->is({kStreams, "stream"}))
             return fail(connection, "invalid-namespace", "This is not an XMPP stream.");
@@ -130,6 +132,8 @@ void Clients::onBytes(ConnectionId connection, std::string_view bytes) {
 
 void Clients::onClosed(ConnectionId connection) {
     const auto stream = _streams.extract(connection);
+    if (stream)
+        _unfinishedBytes -= stream.mapped().unfinishedBytes;
     if (!stream || !_online.erase(stream.mapped().player))
         return;
     _scheduler.after(Duration::zero(), [this, player = stream.mapped().player] {
@@ -176,10 +180,30 @@ void Clients::receive(Stream& stream, const buzz::XmlElement& stanza) {
         _listener.onAvailable(player);
 }
 
+void Clients::holdUnfinished(Stream& stream) {
+    const std::size_t unfinished = stream.parser.unfinishedBytes();
+    _unfinishedBytes = _unfinishedBytes - stream.unfinishedBytes + unfinished;
+    stream.unfinishedBytes = unfinished;
+    while (_unfinishedBytes > kMaxUnfinishedBytes) {
+        const auto most =
+            std::ranges::max_element(_streams, {}, [](const auto& entry) { return entry.second.unfinishedBytes; });
+        turnAway(most->first);
+    }
+}
+
 void Clients::fail(ConnectionId connection, std::string_view condition, std::string_view text) {
     sendHeader(connection);
     close(connection,
           Xml("stream:error").add(Xml(condition, kStreamErrors)).add(Xml("text", kStreamErrors).text(text)).str());
+}
+
+void Clients::turnAway(ConnectionId connection) {
+    // Without a word. The client reads any stream error as a login somewhere else, and ends a social session for it,
+    // and a stream that the server ends as one that it won't have again; a socket that just closes reads as a server
+    // that couldn't be reached, which the client says on its terminal and tries again.
+    _transport.close(connection);
+    _scheduler.after(kLastWordsTime, [this, connection] { _transport.cut(connection); });
+    onClosed(connection);
 }
 
 void Clients::close(ConnectionId connection, const std::string& lastWords) {

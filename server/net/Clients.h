@@ -15,8 +15,12 @@ public:
     static constexpr std::chrono::seconds kLoginTime{10};
     /// What a connection may send before its login; a real one, token and all, takes a few thousand at most.
     static constexpr std::size_t kMaxLoginBytes = 16 << 10;
-    /// Connections that haven't logged in yet. One more is turned away with a stream error.
+    /// Connections that haven't logged in yet. One more is turned away.
     static constexpr std::size_t kMaxWaitingLogins = 100;
+    /// What all the connections together may hold of stanzas that haven't ended. Past it, the one that holds the most
+    /// is turned away. A guest's login costs nothing, so only a bound on the sum keeps a crowd of guests from taking
+    /// the machine's memory; each of them may still send a stanza of the size that a picture needs, 1 MB.
+    static constexpr std::size_t kMaxUnfinishedBytes = 64 << 20;
     /// How long a connection that didn't log in keeps its socket after the server's last words, if its peer does.
     static constexpr std::chrono::seconds kLastWordsTime{2};
 
@@ -60,6 +64,8 @@ private:
         buzz::XmlStreamParser parser;
         Timer loginDeadline;
         std::size_t bytesBeforeLogin = 0;
+        /// What its parser holds of a stanza that hasn't ended.
+        std::size_t unfinishedBytes = 0;
         std::string domain;
         bool headerSent = false;
         /// Empty until the login has succeeded.
@@ -74,7 +80,9 @@ private:
     void sendHeader(ConnectionId connection);
     void logIn(ConnectionId connection, const buzz::XmlElement& login);
     void receive(Stream& stream, const buzz::XmlElement& stanza);
+    void holdUnfinished(Stream& stream);
     void fail(ConnectionId connection, std::string_view condition, std::string_view text);
+    void turnAway(ConnectionId connection);
     void close(ConnectionId connection, const std::string& lastWords);
 
     Listener& _listener;
@@ -83,6 +91,8 @@ private:
     Transport _transport;
     std::map<ConnectionId, Stream> _streams;
     std::map<std::string, ConnectionId> _online;
+    /// The sum of the streams' unfinished bytes.
+    std::size_t _unfinishedBytes = 0;
     std::int64_t _pushCount = 0;
 };
 

@@ -17,7 +17,25 @@ namespace {
 using asio::ip::tcp;
 using Completion = std::function<void(const asio::error_code&, std::size_t)>;
 
-constexpr std::size_t kReadBytes = 16 << 10;
+/// What a connection may still send before it is read more slowly: a bucket that fills at the rate, up to the burst.
+class InputMeter {
+public:
+    /// Takes what was just read, and says how long to wait before the next read.
+    Duration take(std::size_t bytes) {
+        const Duration now = base::Clock::monotonic();
+        const double refill = kRate * std::chrono::duration<double>(now - std::exchange(_at, now)).count();
+        _credit = std::min(kBurst, _credit + refill) - static_cast<double>(bytes);
+        return _credit >= 0 ? Duration::zero()
+                            : std::chrono::duration_cast<Duration>(std::chrono::duration<double>(-_credit / kRate));
+    }
+
+private:
+    static constexpr auto kBurst = static_cast<double>(Transport::kInputBurst);
+    static constexpr auto kRate = static_cast<double>(Transport::kInputRate);
+
+    double _credit = kBurst;
+    Duration _at = base::Clock::monotonic();
+};
 
 /// The game starts other programs, a browser for one, and they must not keep the ports.
 void closeOnExec(int descriptor) {
@@ -47,17 +65,19 @@ struct Transport::Sockets {
     };
 
     Sockets(Receiver& receiver, Scheduler& scheduler, int tlsPort, int plainPort)
-        : receiver(receiver), secure(listenOn(io, tlsPort), true, scheduler),
+        : receiver(receiver), scheduler(scheduler), secure(listenOn(io, tlsPort), true, scheduler),
           plain(listenOn(io, plainPort), false, scheduler) {}
 
     void accept(Listener& listener);
     void pauseAccepting(Listener& listener, const asio::error_code& error);
+    void resumeReads();
     std::shared_ptr<Connection> find(ConnectionId id) const {
         const auto found = connections.find(id);
         return found == connections.end() ? nullptr : found->second;
     }
 
     Receiver& receiver;
+    Scheduler& scheduler;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     asio::io_context io;
     Listener secure;
@@ -69,16 +89,21 @@ struct Transport::Sockets {
     /// The batches that are open, and the connections that will write when the last one ends.
     int batches = 0;
     std::map<ConnectionId, std::shared_ptr<Connection>> held;
+    /// The connections that have had their read of this pass, and read again at the next one.
+    std::vector<ConnectionId> readNext;
 };
 
-/// Its pending operations keep it alive. A read is always pending, and its failure is the connection's one end.
+/// Its pending operations keep it alive, and so does its place among the connections until it ends. A read is always
+/// pending, or waits for the next pass or for the meter, and the failure of a read is the connection's one end.
 class Transport::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Sockets& sockets, ConnectionId id, tcp::socket socket)
-        : _sockets(sockets), _id(id), _socket(std::move(socket)) {
+        : _sockets(sockets), _id(id), _socket(std::move(socket)), _resume(sockets.scheduler) {
         asio::error_code ignored;
         _socket.set_option(tcp::no_delay(true), ignored);
         closeOnExec(_socket.native_handle());
+        const tcp::endpoint peer = _socket.remote_endpoint(ignored);
+        _peer = fmt::format("{}:{}", peer.address().to_string(), peer.port());
     }
 
     void start(bool useTls) {
@@ -115,6 +140,20 @@ public:
     bool isOpen() const { return _socket.is_open(); }
     std::size_t unsentBytes() const { return _unsent.size() + _sending.size(); }
 
+    void read() {
+        const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
+            if (error)
+                return self->end();
+            if (!self->_dismissed)
+                self->_sockets.receiver.onBytes(self->_id, {self->_input.data(), size});
+            self->readLater(size);
+        };
+        if (_tls)
+            _tls->async_read_some(asio::buffer(_input), done);
+        else
+            _socket.async_read_some(asio::buffer(_input), done);
+    }
+
 private:
     /// What was sent before the handshake goes out now.
     void ready() {
@@ -123,18 +162,19 @@ private:
         read();
     }
 
-    void read() {
-        const Completion done = [self = shared_from_this()](const asio::error_code& error, std::size_t size) {
-            if (error)
-                return self->end();
-            if (!self->_dismissed)
-                self->_sockets.receiver.onBytes(self->_id, {self->_input.data(), size});
-            self->read();
-        };
-        if (_tls)
-            _tls->async_read_some(asio::buffer(_input), done);
-        else
-            _socket.async_read_some(asio::buffer(_input), done);
+    /// At the next pass, or once the meter allows. Reading on at once would let one client that keeps writing hold
+    /// the others, and every timer, for as long as it writes.
+    void readLater(std::size_t bytes) {
+        // A socket that was closed ends at its next read.
+        if (!isOpen())
+            return read();
+        const Duration wait = _meter.take(bytes);
+        if (wait == Duration::zero())
+            return _sockets.readNext.push_back(_id);
+        if (!std::exchange(_wasSlowed, true))
+            fmt::print(stderr, "Local server: {} sends more than {} KB a second, and is read no faster\n", _peer,
+                       kInputRate >> 10);
+        _resume.start(wait, [this] { read(); });
     }
 
     void write() {
@@ -182,7 +222,13 @@ private:
     const ConnectionId _id;
     tcp::socket _socket;
     std::optional<asio::ssl::stream<tcp::socket&>> _tls;
+    std::string _peer;
     std::array<char, kReadBytes> _input;
+    InputMeter _meter;
+    /// The next read, while the meter holds it back.
+    Timer _resume;
+    /// The terminal has been told that it sends too fast.
+    bool _wasSlowed = false;
     std::string _unsent;
     std::string _sending;
     bool _isReady = false;
@@ -209,6 +255,13 @@ void Transport::Sockets::pauseAccepting(Listener& listener, const asio::error_co
     if (!std::exchange(isAcceptFailing, true))
         fmt::print(stderr, "Local server: can't take new connections for now: {}\n", error.message());
     listener.pause.start(kAcceptPause, [this, &listener] { accept(listener); });
+}
+
+void Transport::Sockets::resumeReads() {
+    for (const ConnectionId id : std::exchange(readNext, {})) {
+        if (const auto connection = find(id))
+            connection->read();
+    }
 }
 
 Transport::Transport(Receiver& receiver, Scheduler& scheduler, const std::filesystem::path& identity, int tlsPort,
@@ -270,11 +323,13 @@ Transport::Batch::~Batch() {
 
 bool Transport::poll() {
     const Batch batch(*this);
+    _sockets->resumeReads();
     return _sockets->io.poll() > 0;
 }
 
 void Transport::wait(std::optional<Duration> limit) {
     const Batch batch(*this);
+    _sockets->resumeReads();
     if (limit)
         _sockets->io.run_one_for(*limit);
     else

@@ -18,6 +18,13 @@ public:
     static constexpr std::size_t kMaxUnsentBytes = 16 << 20;
     /// How long accepting rests after it failed, for want of file descriptors say.
     static constexpr std::chrono::milliseconds kAcceptPause{500};
+    /// The most that one connection has read in one pass of poll(), before the others have had theirs.
+    static constexpr std::size_t kReadBytes = 16 << 10;
+    /// What a connection may send at once, and then each second. Past that it is read only as fast as the rate, so
+    /// that the kernel holds the sender back and nothing piles up here. A client's largest write is its picture, a
+    /// stanza of up to 1 MB, and the burst takes two of them; the rest of what it sends is a few hundred bytes a move.
+    static constexpr std::size_t kInputBurst = 2 << 20;
+    static constexpr std::size_t kInputRate = 64 << 10;
 
     /// Called only from inside poll() and wait(), never from send(), close() or cut().
     class Receiver {
@@ -65,9 +72,10 @@ public:
         Transport& _transport;
     };
 
-    /// Handles what is ready, and returns whether anything was. Each is a batch of its own.
+    /// Handles what is ready, each connection's input up to kReadBytes of it, and returns whether anything was. It is
+    /// a batch of its own.
     bool poll();
-    /// Handles one event, unless the time is up first.
+    /// Handles one event, unless the time is up first. Input that the last pass left unread is ready at once.
     void wait(std::optional<Duration> limit);
     /// From any thread: runs `action` as an event.
     void post(std::function<void()> action);

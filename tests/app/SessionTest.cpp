@@ -8,8 +8,11 @@
 #include "sdk/device/DeviceHelper.h"
 #include "sdk/storage/CredentialStore.h"
 #include "server/Demo.h"
+#include "server/net/Clients.h"
 #include "talk/CJabber.h"
+#include "xmpp/FileDescriptor.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 using engine::UserDefault;
@@ -186,6 +189,32 @@ TEST(Session, ALoginElsewhereTurnsASocialPlayerIntoAGuestAndSaysSo) {
     EXPECT_TRUE(game.waitForText("signed in from some other location"));
     game.waitForLobby();
     EXPECT_TRUE(game.app().isLoggedInViaGuest());
+}
+
+TEST(Session, APlayerTurnedAwayByABusyServerKeepsTheSocialSessionAndComesBackWhenThereIsRoom) {
+    Game game;
+    game.loginSocially();
+    const std::string social = game.me();
+    // Connections that never log in, as many as the server lets wait.
+    std::vector<talk_base::FileDescriptor> waiting;
+    const sockaddr_in address{AF_INET, htons(game.server().plainPort()), {htonl(INADDR_LOOPBACK)}, {}};
+    for (std::size_t count = 0; count < server::Clients::kMaxWaitingLogins; ++count) {
+        talk_base::FileDescriptor& socket = waiting.emplace_back(::socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_EQ(::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    game.run(1);
+    // Within their login time, before the server ends them.
+    game.restart();
+    game.run(5);
+    EXPECT_EQ(game.me(), "");
+    EXPECT_FALSE(game.findTextContaining("signed in from some other location"));
+    EXPECT_NE(ulmek::CredentialStore::getInstance()->getStringForKey(keys::kSocialToken), "");
+
+    EXPECT_TRUE(game.findTextContaining("Logging In"));
+
+    waiting.clear();
+    game.waitForLobby();
+    EXPECT_EQ(game.me(), social);
 }
 
 TEST(Session, TheServersAdviceChoosesTheTransport) {

@@ -16,6 +16,8 @@ namespace {
 using Misbehaviour = ServerTest;
 
 constexpr const char* kPing = "google:relay";
+constexpr std::string_view kToNobody =
+    "<message to='nobody1@guest.vexlo.test' type='chat'><body>hello</body></message>";
 
 /// While it lives, the process can open one more file and no more.
 class FileLimit {
@@ -44,6 +46,22 @@ std::ptrdiff_t openFiles() {
 std::string header(const std::string& domain) {
     return "<stream:stream to='" + domain +
            "' version='1.0' xmlns:stream='http://etherx.jabber.org/streams' xmlns='jabber:client'>";
+}
+
+/// Enough messages to nobody to make at least `bytes`.
+std::string messagesToNobody(std::size_t bytes) {
+    std::string messages;
+    while (messages.size() < bytes)
+        messages += kToNobody;
+    return messages;
+}
+
+/// A connection that the server has turned away closes without a word: no stream error, which the client would show
+/// as a login elsewhere.
+void expectTurnedAway(Client& client) {
+    client.receive();
+    EXPECT_TRUE(client.closed);
+    EXPECT_THAT(client.inbox, IsEmpty());
 }
 
 TEST_F(Misbehaviour, OutOfFilesTheServerPausesAcceptingAndServesThoseConnected) {
@@ -91,12 +109,8 @@ TEST_F(Misbehaviour, AConnectionThatDoesntLogInIsClosedInTime) {
     }
     advance(kTick + Clients::kLastWordsTime);
     for (std::size_t index = 0; index < clients.size(); ++index) {
-        Client& client = clients[index];
-        client.receive();
-        EXPECT_TRUE(client.closed) << index;
-        const std::string said = client.inbox.empty() ? "" : client.inbox.front().Str();
-        const bool isTls = silent[index].first == server.tlsPort();
-        EXPECT_THAT(said, isTls ? testing::Matcher<std::string>(IsEmpty()) : HasSubstr("connection-timeout")) << index;
+        SCOPED_TRACE(index);
+        expectTurnedAway(clients[index]);
     }
     // The server has let go of its ends of them all.
     EXPECT_EQ(openFiles(), filesBefore + std::ssize(clients));
@@ -110,16 +124,12 @@ TEST_F(Misbehaviour, TooManyWaitingLoginsTurnTheNextOneAway) {
         waiting.emplace_back(server, server.plainPort());
     server.poll();
 
-    // Over TLS, the stream error waits for the handshake.
+    // Over TLS, the end of the stream waits for the handshake.
     std::deque<Client> turnedAway;
     turnedAway.emplace_back(server, server.plainPort());
     turnedAway.emplace_back(server, server.tlsPort(), server.rootCertificate());
-    for (Client& client : turnedAway) {
-        client.waitFor(1);
-        EXPECT_THAT(client.inbox.front().Str(), HasSubstr("resource-constraint"));
-        client.receive();
-        EXPECT_TRUE(client.closed);
-    }
+    for (Client& client : turnedAway)
+        expectTurnedAway(client);
 
     // One that logs in makes room for another.
     EXPECT_TRUE(waiting.front().logIn("bob", domains.guest, "secret of bob"));
@@ -132,16 +142,92 @@ TEST_F(Misbehaviour, ALoginLongerThanAnyRealOneIsRefused) {
     const std::string login = header(domains.guest) +
                               "<ulmekauth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><auth mechanism='PLAIN'>" +
                               credential + "</auth><resource>";
-    const struct {
-        std::size_t padding;
-        const char* answer;
-    } cases[] = {{Clients::kMaxLoginBytes - 1000, "success"}, {Clients::kMaxLoginBytes, "policy-violation"}};
-    for (const auto& [padding, answer] : cases) {
-        Client& client = connect();
-        client.send(login + std::string(padding, 'a') + "</resource></ulmekauth>");
-        client.waitFor(1);
-        EXPECT_THAT(client.inbox.front().Str(), HasSubstr(answer)) << padding;
+    Client& fits = connect();
+    fits.send(login + std::string(Clients::kMaxLoginBytes - 1000, 'a') + "</resource></ulmekauth>");
+    fits.waitFor(1);
+    EXPECT_THAT(fits.inbox.front().Str(), HasSubstr("success"));
+
+    Client& tooLong = connect();
+    tooLong.send(login + std::string(Clients::kMaxLoginBytes, 'a') + "</resource></ulmekauth>");
+    expectTurnedAway(tooLong);
+}
+
+TEST_F(Misbehaviour, OnePassReadsOnlyAShareOfEachConnection) {
+    Client& ann = guest("ann");
+    Client& flood = guest("flood");
+    const std::string messages = messagesToNobody(3 * Transport::kReadBytes);
+    flood.send(messages);
+    ann.send(fmt::format("<iq type='get' id='ping'><query xmlns='{}'/></iq>", kPing));
+
+    server.pollSockets();
+    EXPECT_TRUE(ann.hasUnread());
+    const std::size_t share = Transport::kReadBytes / kToNobody.size();
+    EXPECT_LE(hooks.received("message").size(), share);
+    server.poll();
+    EXPECT_EQ(hooks.received("message").size(), messages.size() / kToNobody.size());
+}
+
+TEST_F(Misbehaviour, AClientThatKeepsWritingIsReadAtItsRateWhileTheOthersGoOn) {
+    Client& ann = guest("ann");
+    Client& flood = guest("flood");
+    Client& silent = connect();
+    silent.send(header(domains.guest));
+    const auto readOfFlood = [this] { return hooks.received("message").size() * kToNobody.size(); };
+    testing::internal::CaptureStderr();
+
+    // All of it fits in the sockets' buffers, whatever the server leaves unread.
+    const std::string messages = messagesToNobody(Transport::kInputBurst + 8 * Transport::kReadBytes);
+    ASSERT_EQ(flood.sendAll(messages), messages.size());
+    server.poll();
+    EXPECT_GT(readOfFlood(), Transport::kInputBurst - kToNobody.size());
+    EXPECT_LE(readOfFlood(), Transport::kInputBurst + Transport::kReadBytes);
+    EXPECT_TRUE(ann.ask("", kPing).ok());
+
+    // Each second lets the rate more in.
+    const std::size_t before = readOfFlood();
+    advance(1s);
+    EXPECT_NEAR(static_cast<double>(readOfFlood() - before), Transport::kInputRate, Transport::kReadBytes);
+    EXPECT_TRUE(ann.ask("", kPing).ok());
+    advance(Clients::kLoginTime + Clients::kLastWordsTime);
+    expectTurnedAway(silent);
+
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, HasSubstr("KB a second"));
+}
+
+TEST_F(Misbehaviour, UnfinishedStanzasShareOneBudgetAndTheLargestIsTurnedAway) {
+    Client& ann = guest("ann");
+    // As large as a picture's stanza may be, and never ended.
+    const std::string stanza = fmt::format("<iq type='set' id='big' to='{}'><query xmlns='ulmek:game:vcards'>", game) +
+                               "<vcard><DESC>" + std::string(1'000'000, 'A');
+    const std::size_t fit = Clients::kMaxUnfinishedBytes / stanza.size();
+    std::vector<Client*> holders;
+    for (std::size_t count = 0; count < fit + 2; ++count) {
+        Client& holder = guest(fmt::format("holder{}", count));
+        ASSERT_EQ(holder.sendAll(stanza), stanza.size());
+        holders.push_back(&holder);
     }
+    // A smaller one that comes later stays.
+    Client& small = guest("small");
+    small.send(stanza.substr(0, 1000));
+    server.poll();
+
+    std::size_t turnedAway = 0;
+    for (Client* holder : holders) {
+        holder->receive();
+        if (holder->closed) {
+            ++turnedAway;
+            EXPECT_THAT(holder->inbox, IsEmpty());
+        }
+    }
+    EXPECT_EQ(turnedAway, 2u);
+    EXPECT_EQ(hooks.players().size(), fit + 2);
+    EXPECT_TRUE(ann.ask("", kPing).ok());
+    // An end makes room again.
+    small.send("</DESC></vcard></query></iq>");
+    small.waitFor(1);
+    EXPECT_EQ(small.inbox.front().attr("type"), "result");
 }
 
 TEST_F(Misbehaviour, AClientThatStopsReadingIsClosedAndTheRestOfWhatItSentIsIgnored) {

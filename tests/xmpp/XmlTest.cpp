@@ -118,5 +118,22 @@ TEST(XmlStream, TheSizeLimitCountsEachStanzaAlone) {
     EXPECT_TRUE(batch.ended);
 }
 
+TEST(XmlStream, CountsWhatItHoldsOfAStanzaThatHasntEnded) {
+    XmlStreamParser parser;
+    const std::string start = "<a><b>" + std::string(5000, 'x');
+    const std::pair<std::string, std::size_t> feeds[] = {
+        {std::string(kHeader), 0},
+        {start, start.size()},
+        {"y", start.size() + 1},
+        // White space between stanzas is nobody's.
+        {"</b></a> <c", std::string_view("<c").size()},
+        {"/>", 0},
+    };
+    for (const auto& [bytes, unfinished] : feeds) {
+        parser.feed(bytes);
+        EXPECT_EQ(parser.unfinishedBytes(), unfinished) << bytes.substr(0, 20);
+    }
+}
+
 } // namespace
 } // namespace buzz
