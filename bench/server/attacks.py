@@ -3,8 +3,9 @@
 
 Starts build/vexlo-server afresh for each scenario, at the open-file limit of a common desktop, with a guest who pings
 it every quarter of a second, and attacks it over its plain port: clients that write without pause, a client that asks
-without pause, 900 unfinished stanzas of a megabyte, a big picture, and connections that the server turns away. Each
-figure is printed beside its goal. The exit status is non-zero only when a scenario couldn't run at all.
+without pause, more idle connections than the server has files for, 900 unfinished logins, 900 unfinished stanzas of a
+megabyte, clients that ask for their pictures and never read, a big picture, and connections that the server turns
+away. Each figure is printed beside its goal. The exit status is non-zero only when a scenario couldn't run at all.
 """
 
 import base64
@@ -83,6 +84,17 @@ WAITING_LOGINS = 100
 TURNED_AWAY_GOAL_SECONDS = 2
 # Since the waiting connections opened: past their goal, with room to see how late they are.
 DEADLINE_PATIENCE_SECONDS = 15
+
+# More than the server's file limit lets it hold at once.
+IDLE_CONNECTIONS = 1030
+UNFINISHED_LOGINS = 900
+UNFINISHED_LOGIN = f"<ulmekauth xmlns='{SASL}'>"
+# While WAITING_LOGINS of them wait, a newcomer is turned away like any other; it is timed once they are closed.
+NEWCOMERS_AFTER_SECONDS = 5
+
+NON_READERS = 10
+# Its own card, whose answer holds its picture of PHOTO_BYTES: what a client that reads nothing lets pile up fastest.
+VCARD_GET = '<iq type="get" id="card" to="{}"><query xmlns="ulmek:game:vcards"><id>{}</id></query></iq>'
 
 CONNECT_SECONDS = 5
 READ_BYTES = 1 << 16
@@ -384,6 +396,9 @@ def attack(kind, port, device, pipe):
     if not client.log_in(device):
         pipe.send({"error": f"{device} couldn't log in"})
         return
+    if kind == "cards" and not holds_picture(store_picture(client)):
+        pipe.send({"error": f"{device} couldn't store its picture"})
+        return
     pipe.send({"ready": True})
     pipe.recv()
     result = {"written": 0, "answers": 0, "cut_after": None}
@@ -394,13 +409,17 @@ def attack(kind, port, device, pipe):
         write_without_pause(client.socket, "".join(PING.format("flood") for _ in range(WRITES_PER_CHUNK)), start,
                             result)
         reader.join()
+    elif kind == "cards":
+        # Never reads a byte of the answers.
+        write_without_pause(client.socket, VCARD_GET.format(GAME_DOMAIN, client.jid) * WRITES_PER_CHUNK, start, result)
     else:
         write_without_pause(client.socket, NOBODY * WRITES_PER_CHUNK, start, result)
     pipe.send(result)
 
 
 def write_without_pause(connection, text, start, result):
-    """Writes the text over and over, whole stanzas only, until ATTACK_SECONDS have passed or the server closes."""
+    """Writes the text over and over, whole stanzas only, until ATTACK_SECONDS have passed or the server closes; notes
+    when it did that, unless the reader has."""
     chunk = memoryview(text.encode())
     offset = 0
     connection.setblocking(False)
@@ -414,6 +433,7 @@ def write_without_pause(connection, text, start, result):
             except BlockingIOError:
                 continue
             except OSError:
+                result["cut_after"] = result["cut_after"] or time.monotonic() - start
                 return
             result["written"] += sent
             offset = (offset + sent) % len(chunk)
@@ -661,18 +681,32 @@ def unfinished_stanzas(build):
     inform("  connections the server closed", cut_while_writing + closed, "")
 
 
+def picture():
+    return base64.b64encode(bytes(range(256)) * (PHOTO_BYTES // 256)).decode()
+
+
+def store_picture(client):
+    """The answer to storing a picture of PHOTO_BYTES, None if none came."""
+    return client.ask("ulmek:game:vcards", f"<vcard><PHOTO><TYPE>png</TYPE><BINVAL>{picture()}</BINVAL></PHOTO>"
+                      "</vcard>", patience=PHOTO_PATIENCE_SECONDS)
+
+
+def holds_picture(answer):
+    """Whether the answer to storing it is a success that holds the picture."""
+    photo = picture()
+    return answer is not None and answer.get("type") == "result" and any(
+        element.text == photo for element in answer.iter() if local(element) == "BINVAL")
+
+
 def big_photo(build):
     print(f"On an idle server, a picture of {PHOTO_BYTES >> 10} KB:")
-    photo = base64.b64encode(bytes(range(256)) * (PHOTO_BYTES // 256)).decode()
     with running(build) as server:
         client = logged_in(server.port, "photographer")
         began = time.monotonic()
-        answer = client.ask("ulmek:game:vcards", f"<vcard><PHOTO><TYPE>png</TYPE><BINVAL>{photo}</BINVAL></PHOTO>"
-                            "</vcard>", patience=PHOTO_PATIENCE_SECONDS)
+        answer = store_picture(client)
         took = time.monotonic() - began
         client.close()
-    stored = answer is not None and answer.get("type") == "result" and any(
-        element.text == photo for element in answer.iter() if local(element) == "BINVAL")
+    stored = holds_picture(answer)
     if answer is None:
         note = f"s (no answer in {PHOTO_PATIENCE_SECONDS} s)"
     else:
@@ -736,11 +770,131 @@ def refusals(build):
     show("  a second login: the first one's conflict", int(conflict), "stream errors", 1, at_least=True)
 
 
+def open_connections(port, count, words=None):
+    """As many of count connections as open, each of which writes the words, if any, and then nothing."""
+    clients = []
+    for _ in range(count):
+        try:
+            clients.append(Client(port))
+        except OSError:
+            continue
+        if words:
+            clients[-1].send(words)
+    return clients
+
+
+def until_closed(server, pinger, clients, opened):
+    """Keeps the connections open until the server has closed the last of them, or DEADLINE_PATIENCE_SECONDS have
+    passed, then times the newcomers of the NEWCOMERS_AFTER_SECONDS after that, with the pings of all that time."""
+    last_closed = wait_closed(clients, opened + DEADLINE_PATIENCE_SECONDS)
+    began = time.monotonic()
+    newcomers = time_newcomers(server.port, began, began + NEWCOMERS_AFTER_SECONDS)
+    end = time.monotonic()
+    alive = server.process.poll() is None
+    peak = server.megabytes("VmHWM") if alive else float("inf")
+    out_of_files = Path(server.output.name).read_text().count("can't take new connections")
+    sleep_until(end + PING_GRACE_SECONDS)
+    return {"last_closed": last_closed, "closed": sum(client.closed for client in clients), "newcomers": newcomers,
+            "ping": pinger.worst(opened, end), "alive": alive, "peak": peak, "out_of_files": out_of_files}
+
+
+def show_closings(figures, clients, opened, tried):
+    show("  closed by the server", figures["closed"], f"of {len(clients)} ({tried} tried to open)", len(clients),
+         at_least=True)
+    last_closed = figures["last_closed"]
+    show("  the last closed after", after(opened, last_closed, DEADLINE_PATIENCE_SECONDS),
+         "s" if last_closed else "s (some still open)", HEADER_ONLY_GOAL_SECONDS)
+    worst, asked, unanswered = figures["ping"]
+    show("  worst ping round trip", worst, f"s ({unanswered} of {asked} unanswered)", PING_GOAL_SECONDS)
+    newcomer, failed, count = figures["newcomers"]
+    show("  then a newcomer's login, at worst", newcomer, f"s ({failed} of {count} not logged in)",
+         NEWCOMER_GOAL_SECONDS)
+
+
+def idle_connections(build):
+    print(f"{IDLE_CONNECTIONS} connections that send nothing, more than the server has files for:")
+    with running(build) as server:
+        pinger = Pinger(server.port)
+        clients = []
+        try:
+            opened = time.monotonic()
+            clients = open_connections(server.port, IDLE_CONNECTIONS)
+            if not clients:
+                raise CouldNotRun("no idle connection opened")
+            figures = until_closed(server, pinger, clients, opened)
+        finally:
+            pinger.stop()
+            for client in clients:
+                client.close()
+    inform("  spells in which the server was out of files", figures["out_of_files"], "")
+    show_closings(figures, clients, opened, IDLE_CONNECTIONS)
+
+
+def unfinished_logins(build):
+    print(f"{UNFINISHED_LOGINS} connections that send the header and the start of a login, and then nothing:")
+    with running(build) as server:
+        pinger = Pinger(server.port)
+        clients = []
+        try:
+            opened = time.monotonic()
+            clients = open_connections(server.port, UNFINISHED_LOGINS, header() + UNFINISHED_LOGIN)
+            if not clients:
+                raise CouldNotRun("no unfinished login opened")
+            # Those turned away have heard nothing, not even the server's header, and so are closed and empty.
+            sleep_until(time.monotonic() + TURNED_AWAY_GOAL_SECONDS)
+            turned_away = connections_closed(clients)
+            figures = until_closed(server, pinger, clients, opened)
+        finally:
+            pinger.stop()
+            for client in clients:
+                client.close()
+    show(f"  turned away within {TURNED_AWAY_GOAL_SECONDS} s of the last opening", turned_away,
+         f"of {len(clients)}", len(clients) - WAITING_LOGINS, at_least=True)
+    show_closings(figures, clients, opened, UNFINISHED_LOGINS)
+    show("  the server's resident peak", figures["peak"], "MB" if figures["alive"] else "MB (the server died)",
+         RESIDENT_GOAL_MB)
+
+
+def non_readers(build):
+    print(f"{NON_READERS} guests ask for their own cards, picture and all, without pause, and never read, "
+          f"for {ATTACK_SECONDS} s:")
+    with running(build) as server:
+        pinger = Pinger(server.port)
+        try:
+            attackers = Attackers("cards", NON_READERS, server.port)
+            attackers.go()
+            start = time.monotonic()
+            newcomers = time_newcomers(server.port, start + 1, start + NEWCOMERS_UNTIL_SECONDS)
+            sleep_until(start + ATTACK_SECONDS)
+            results = attackers.results()
+            end = time.monotonic()
+            alive = server.process.poll() is None
+            peak = server.megabytes("VmHWM") if alive else float("inf")
+            sleep_until(end + PING_GRACE_SECONDS)
+            worst, asked, unanswered = pinger.worst(start, end)
+        finally:
+            pinger.stop()
+    cut = [result["cut_after"] for result in results if result["cut_after"] is not None]
+    show("  the server's resident peak", peak, "MB" if alive else "MB (the server died)", RESIDENT_GOAL_MB)
+    show(f"  closed by the server in the {ATTACK_SECONDS} s", len(cut), f"of {NON_READERS} ({len(results)} reported)"
+         + (f", the last after {max(cut):.2f} s" if cut else ""), NON_READERS, at_least=True)
+    show("  worst ping round trip", worst, f"s ({unanswered} of {asked} unanswered)", PING_GOAL_SECONDS)
+    newcomer, failed, count = newcomers
+    show("  a newcomer's login, at worst", newcomer, f"s ({failed} of {count} not logged in)", NEWCOMER_GOAL_SECONDS)
+    written = sum(result["written"] for result in results)
+    inform("  they wrote", written / 1e6, "MB")
+    if written == 0:
+        raise CouldNotRun("the guests who don't read asked for nothing")
+
+
+SCENARIOS = [idle_connections, unfinished_logins, unfinished_stanzas, non_readers, big_photo, refusals]
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     if not (Path(build) / "vexlo-server").exists():
         raise SystemExit(f"There is no {build}/vexlo-server: build the release preset first.")
-    # The 900 holders and the watchers need more than the usual 1024 descriptors here.
+    # The idle connections, the 900 holders and the watchers need more than the usual 1024 descriptors here.
     _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (most, most))
 
@@ -757,10 +911,10 @@ def main():
     baseline_pushes = attempt(baseline, build)
     for kind, count, title, cpu_goal in ATTACKS:
         attempt(under_attack, build, kind, count, title, cpu_goal, baseline_pushes)
-    for scenario in unfinished_stanzas, big_photo, refusals:
+    for scenario in SCENARIOS:
         attempt(scenario, build)
     if failures:
-        raise SystemExit(f"{len(failures)} of {len(ATTACKS) + 4} scenarios could not run.")
+        raise SystemExit(f"{len(failures)} of {1 + len(ATTACKS) + len(SCENARIOS)} scenarios could not run.")
 
 
 if __name__ == "__main__":
