@@ -34,20 +34,23 @@ def show_ratio(title, microseconds, baseline, baseline_name, goal):
     show(title, microseconds / baseline, f"x {baseline_name} ({baseline:.1f} us)", goal)
 
 
-ENTRIES = [("launch_2", "The first table of a launch, of two", 16),
-           ("launch_4", "The first table of a launch, of four", 16),
-           ("first_4", "The first table of four, after one of two", 8),
-           ("first_2", "The first table of two, after one of four", 8),
-           ("later_2", "A later table of two", 8),
-           ("later_4", "A later table of four", 8)]
+# The first table of a launch is measured twice: tapped 1.5 s after the lobby shows, and at once. The worse counts.
+ENTRIES = [(("launch_2", "launch_2_at_once"), "The first table of a launch, of two", 16),
+           (("launch_4", "launch_4_at_once"), "The first table of a launch, of four", 16),
+           (("first_4",), "The first table of four, after one of two", 8),
+           (("first_2",), "The first table of two, after one of four", 8),
+           (("later_2",), "A later table of two", 8),
+           (("later_4",), "A later table of four", 8)]
 
 
 def show_entries(row):
     """The worst frame from a table's snapshot to the deal, in fresh launches that go through the lobby."""
     launches = row["launches"]
-    for name, title, goal in ENTRIES:
-        show(title, row[f"{name}_ms"], f"ms, median of {launches:.0f} (most {row[f'{name}_most_ms']:.1f})", goal)
-    waiting = max(row[f"{name}_waiting_ms"] for name, _, _ in ENTRIES)
+    for names, title, goal in ENTRIES:
+        name = max(names, key=lambda name: row[f"{name}_ms"])
+        when = ", tapped at once" if name.endswith("_at_once") else ""
+        show(title, row[f"{name}_ms"], f"ms, median of {launches:.0f} (most {row[f'{name}_most_ms']:.1f}){when}", goal)
+    waiting = max(row[f"{name}_waiting_ms"] for names, _, _ in ENTRIES for name in names)
     print(f"{'  the lobby while it waits, for information':48}{waiting:9.2f} ms")
     print(f"{'  the load average then, for information':48}{os.getloadavg()[0]:9.2f}")
 

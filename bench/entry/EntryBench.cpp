@@ -1,5 +1,6 @@
 // What entering a table costs where a player meets it: from a fresh launch through the lobby to the first table of
-// two, the first of four and later ones, on the software renderer at 640x960. Each launch is a process of its own.
+// two, the first of four and later ones, on the software renderer at 640x960; and the first table of a launch tapped as
+// soon as the lobby shows. Each launch is a process of its own.
 #include "engine/host/Offscreen.h"
 #include "player/TablePlayer.h"
 #include "server/Demo.h"
@@ -30,17 +31,28 @@ constexpr double kDealSeconds = 60;
 /// A player looks at the lobby for a moment before tapping a tile, while a thread decodes the table's pictures. It
 /// passes in real time, so that the thread has the time that it has in the game, and so does each frame.
 constexpr std::chrono::milliseconds kLookingAtTheLobby{1500};
+/// A returning player may tap a tile as soon as the lobby shows, before the lobby has prepared anything of the table.
+constexpr std::chrono::milliseconds kTappingAtOnce{0};
 
-/// The table sizes that one launch sits down at, in turn: the first, the other size, and the other again.
-constexpr int kJourneys[][3] = {{2, 4, 4}, {4, 2, 2}};
+/// One launch: the table sizes that it sits down at in turn, and how long the player looks at the lobby before the
+/// first.
+struct Journey {
+    std::vector<int> tables;
+    std::chrono::milliseconds firstLook;
+};
+
+/// The first, the other size, and the other again; and the first alone, tapped at once.
+const Journey kJourneys[] = {
+    {{2, 4, 4}, kLookingAtTheLobby}, {{4, 2, 2}, kLookingAtTheLobby}, {{2}, kTappingAtOnce}, {{4}, kTappingAtOnce}};
 
 /// Names an entry by what it meets first.
-std::string nameOf(const int (&journey)[3], int entry) {
-    const int players = journey[entry];
+std::string nameOf(const Journey& journey, int entry) {
+    const int players = journey.tables[entry];
     if (entry == 0)
-        return fmt::format("launch_{}", players);
-    return std::count(journey, journey + entry, players) == 0 ? fmt::format("first_{}", players)
-                                                              : fmt::format("later_{}", players);
+        return fmt::format("launch_{}{}", players, journey.firstLook == kTappingAtOnce ? "_at_once" : "");
+    return std::count(journey.tables.begin(), journey.tables.begin() + entry, players) == 0
+               ? fmt::format("first_{}", players)
+               : fmt::format("later_{}", players);
 }
 
 double threadMilliseconds() {
@@ -88,18 +100,31 @@ private:
     bool _counts = false;
 };
 
-void lookAtTheLobby(test::Game& game) {
-    const auto end = std::chrono::steady_clock::now() + kLookingAtTheLobby;
-    for (auto frame = std::chrono::steady_clock::now(); frame < end; frame += game.frameStep) {
-        game.step();
-        std::this_thread::sleep_until(frame + game.frameStep);
+/// While on, each frame waits for its time to come, as in the game, where a frame follows the last by `frameStep`.
+class RealTime {
+public:
+    explicit RealTime(test::Game& game) : _step(game.frameStep) {
+        game.beforeClockMoves = [this, settle = game.beforeClockMoves] {
+            if (on) {
+                const auto now = std::chrono::steady_clock::now();
+                std::this_thread::sleep_until(_next = std::max(now, _next + _step));
+            }
+            settle();
+        };
     }
-}
+
+    bool on = false;
+
+private:
+    std::chrono::steady_clock::duration _step;
+    std::chrono::steady_clock::time_point _next;
+};
 
 /// Prints, for each entry, its worst frame from the snapshot to my bid, and the worst while the lobby waited for it.
-int oneLaunch(const int (&journey)[3]) {
-    test::Game game({.startInLobby = false});
+int oneLaunch(const Journey& journey) {
+    test::Game game({.startInLobby = false, .settlePictures = false});
     FrameMeter meter(game);
+    RealTime realTime(game);
     bool snapshotCame = false;
     game.hooks().setFilter([&](server::Outgoing& stanza) { snapshotCame |= stanza.kind == "zirn:iq:sync"; });
     meter.inWindow = [&] { return snapshotCame; };
@@ -107,13 +132,16 @@ int oneLaunch(const int (&journey)[3]) {
     game.waitForLobby();
 
     test::TablePlayer player(game);
-    for (int entry = 0; entry < std::ssize(journey); ++entry) {
+    for (int entry = 0; entry < std::ssize(journey.tables); ++entry) {
         game.hooks().setChips(game.me(), server::demo::kStartingChips);
         game.hooks().chooseBidder(1);
         snapshotCame = false;
         meter.worstInWindow = meter.worstOutside = 0;
-        lookAtTheLobby(game);
-        player.sitDown(false, journey[entry]);
+        // The look at the lobby, and the wait for the table: the picture thread has the time that it has in the game.
+        realTime.on = true;
+        game.run(std::chrono::duration<double>(entry == 0 ? journey.firstLook : kLookingAtTheLobby).count());
+        player.sitDown(false, journey.tables[entry]);
+        realTime.on = false;
         player.waitUntil([&] { return player.isMyTurn(); }, "the deal", kDealSeconds);
         const std::string name = nameOf(journey, entry);
         std::cout << kFigureMark << ' ' << name << ' ' << meter.worstInWindow << '\n'

@@ -32,6 +32,8 @@ void measure(benchmark::State& state, const TableInfo& table, int period, const 
         if (frame % period == 0) {
             state.PauseTiming();
             game->app().OnTableInfoReceived(table);
+            // The first table of the launch waits a few frames for its pictures.
+            game->runUntil([] { return game->app().getGamePlayLayer() != nullptr; });
             game->step();
             output.draw();
             state.ResumeTiming();

@@ -292,7 +292,8 @@ public:
     void syncVexloTable(const std::string& reason);
     void scheduleSyncTable(float elapsed);
     void reSyncGame(float elapsed);
-    void StartGameScene(VexloGameData* game);
+    /// One that comes from another screen than a table's may wait a few frames for its pictures, behind that screen.
+    void StartGameScene(VexloGameData* game, bool fromAnotherScreen);
     void removePreviousGameScene();
     /// Shows a new lobby, then drops the mirrors and runs a waiting deep link.
     void leaveForLobby();

@@ -35,6 +35,9 @@ constexpr int kIdsPerAppRequest = 50;
 constexpr int kBriefSeconds = 2;
 constexpr int kNoticeSeconds = 3;
 
+/// Of the wait of a table that comes before its pictures are ready.
+constexpr const char* kTablePicturesTick = "runTableOncePrepared";
+
 inline engine::UserDefault& defaults() {
     return *engine::UserDefault::getInstance();
 }

@@ -47,6 +47,18 @@ std::vector<engine::PicturePtr>& stretched() {
     return pictures;
 }
 
+/// Of names(), how many have been started, in order.
+std::size_t& namesStarted() {
+    static std::size_t started = 0;
+    return started;
+}
+
+/// Of stretches(), how many have been made.
+std::size_t& stretchesMade() {
+    static std::size_t made = 0;
+    return made;
+}
+
 void stretch(const std::string& name, engine::Size size) {
     engine::NineSlice* slice = engine::NineSlice::create(name, size);
     if (!slice)
@@ -65,12 +77,37 @@ std::size_t count() {
 }
 
 void prepare(std::size_t index) {
-    if (index < names().size())
-        return engine::preparePictures({names()[index]});
+    if (index < names().size()) {
+        engine::preparePictures({names()[index]});
+        namesStarted() = std::max(namesStarted(), index + 1);
+        return;
+    }
     // After the decoding, which they need.
     index -= names().size();
-    if (const auto all = stretches(); index < all.size())
+    if (const auto all = stretches(); index < all.size()) {
         stretch(all[index].first, all[index].second);
+        stretchesMade() = std::max(stretchesMade(), index + 1);
+    }
+}
+
+void hurry() {
+    while (namesStarted() < names().size())
+        prepare(namesStarted());
+}
+
+void forget() {
+    namesStarted() = 0;
+    stretchesMade() = 0;
+    stretched().clear();
+}
+
+bool ready() {
+    if (engine::arePicturesOnTheirWay())
+        return false;
+    if (stretchesMade() == stretches().size())
+        return true;
+    prepare(names().size() + stretchesMade());
+    return false;
 }
 
 } // namespace tablePictures

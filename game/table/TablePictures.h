@@ -11,5 +11,14 @@ std::size_t count();
 /// finished; one already decoded is only kept longer. The first frame's largest come first, and last their stretches
 /// to this screen, on the calling thread.
 void prepare(std::size_t index);
+/// For a table that comes before the lobby's steps have gone through them: starts decoding at once every picture that
+/// they haven't reached.
+void hurry();
+/// The textures have been dropped, and with them what was prepared: it is all to be prepared again.
+void forget();
+/// After hurry(): whether all that prepare() goes through is ready, decoded and stretched. Each call collects what the
+/// thread has finished, and once all is decoded makes one stretch that is still to be made, on the calling thread; that
+/// call still says false, so that the stretch has a frame of its own.
+bool ready();
 
 } // namespace tablePictures

@@ -10,6 +10,7 @@
 #include "sdk/analytics/SingularHandler.h"
 #include "sdk/device/GameHooks.h"
 #include "sdk/web/WebManager.h"
+#include "table/TablePictures.h"
 #include "ui/kit/AssetManager.h"
 #include "ui/kit/SceneManager.h"
 
@@ -135,6 +136,7 @@ bool AppCore::applicationDidFinishLaunching() {
 
     setUpView();
     addAllSpriteFrames();
+    tablePictures::forget(); // Of an earlier launch in this process.
     showSplashForAndroid();
 
     FlurryHandler::getInstance()->startSession(base::Settings::text("keys.analytics_api_key"));
@@ -165,6 +167,7 @@ void AppCore::showStartingScene() {
 void AppCore::showMainScene(bool showTutorialMode, bool fromStartup) {
     // A table that was still to be shown never will be, and what waits for it must not greet the next one.
     _state->tables.gameScene = nullptr;
+    engine::scheduler().unschedule(this, kTablePicturesTick);
     engine::events().removeAll(kTableShownEvent);
     showScene(MainScene::createScene(showTutorialMode, fromStartup));
 }

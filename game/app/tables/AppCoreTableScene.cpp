@@ -1,9 +1,11 @@
 #include "app/AppInternals.h"
 
 #include "app/ScreenEvents.h"
+#include "base/Clock.h"
 #include "base/MainQueue.h"
 #include "mirror/VexloGameData.h"
 #include "sdk/device/GameHelper.h"
+#include "table/TablePictures.h"
 #include "table/VexloGameScene.h"
 #include "table/layer/GamePlayLayer.h"
 #include "ui/LayerManger.h"
@@ -12,6 +14,9 @@
 using namespace app;
 
 namespace {
+
+/// The longest that a table waits for its pictures. Past that, it shows with what it has.
+constexpr std::chrono::seconds kMostPicturesWait{1};
 
 /// Whether a rebuilt table shows the last result again.
 bool isResultStillDue(const VexloGameData& game) {
@@ -31,9 +36,10 @@ void AppCore::showVexloTable(VexloGameData*, const std::string& reason) {
     if (game->gameState == VexloGameState::LeftTable)
         return leaveForLobby();
 
+    const bool fromAnotherScreen = !runningScene<VexloGameScene>();
     removePreviousGameScene();
     _state->tables.tableSceneReady = true;
-    StartGameScene(game);
+    StartGameScene(game, fromAnotherScreen);
     onceShown(kTableShownEvent, [this, reason] { onTableShown(reason); });
 }
 
@@ -88,12 +94,27 @@ void AppCore::reSyncGame(float) {
         handler->onResyncRequested();
 }
 
-void AppCore::StartGameScene(VexloGameData* game) {
+void AppCore::StartGameScene(VexloGameData* game, bool fromAnotherScreen) {
     // A lobby that was still to be shown never will be, and what waits for it must not greet the next one.
     engine::events().removeAll(kLobbyShownEvent);
     VexloGameScene* scene = VexloGameScene::initWithGame(game);
     _state->tables.gameScene = scene;
-    SceneManager::getInstance()->addScene(scene);
+    // A table that comes before the lobby has prepared what it draws, when the player taps a tile as soon as the lobby
+    // shows or a table comes at launch, is made at once and gets its events, but runs only once its pictures are ready.
+    // Till then the screen that asked for it stays, with its dialog: a few frames. A table that replaces a table shows
+    // at once, whatever it meets.
+    tablePictures::hurry();
+    if (!fromAnotherScreen || tablePictures::ready())
+        return void(SceneManager::getInstance()->addScene(scene));
+    const base::Clock::Duration end = base::Clock::monotonic() + kMostPicturesWait;
+    const engine::Ref<VexloGameScene> waiting = scene;
+    engine::scheduler().schedule(this, kTablePicturesTick, 0, [this, waiting, end] {
+        if (!tablePictures::ready() && base::Clock::monotonic() < end)
+            return;
+        engine::scheduler().unschedule(this, kTablePicturesTick);
+        if (_state->tables.gameScene == waiting.get())
+            SceneManager::getInstance()->addScene(waiting);
+    });
 }
 
 void AppCore::removePreviousGameScene() {

@@ -121,6 +121,13 @@ std::optional<Bitmap> PictureDecoder::take(std::uint64_t pictureId) {
     return std::nullopt;
 }
 
+void PictureDecoder::waitUntilFinished() const {
+    constexpr std::chrono::microseconds kPollInterval{100};
+    for (const auto& [id, pending] : _pending)
+        while (!pending.job->done)
+            std::this_thread::sleep_for(kPollInterval);
+}
+
 void PictureDecoder::adoptFinished() {
     for (auto place = _pending.begin(); place != _pending.end();) {
         Job& job = *place->second.job;

@@ -26,6 +26,10 @@ public:
     std::optional<Bitmap> take(std::uint64_t pictureId);
     /// Puts what the thread has finished into the bitmap cache, and forgets the pictures that have gone meanwhile.
     void adoptFinished();
+    /// Whether some picture that was started hasn't been collected yet.
+    bool hasPending() const { return !_pending.empty(); }
+    /// Until the thread has finished every picture that it was given: for tests, whose frames then never race it.
+    void waitUntilFinished() const;
 
 private:
     struct Job;

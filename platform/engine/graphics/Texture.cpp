@@ -4,6 +4,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/ImagePicture.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/SheetFile.h"
 #include "engine/storage/FileUtils.h"
 
@@ -170,6 +171,11 @@ void preparePictures(std::initializer_list<std::string_view> names) {
                      spriteFrames().find(name) ? spriteFrames().find(name) : textures().load(name))
             texture->prepare();
     }
+}
+
+bool arePicturesOnTheirWay() {
+    pictureDecoder().adoptFinished();
+    return pictureDecoder().hasPending();
 }
 
 std::set<std::string>& missingPictures() {

@@ -103,6 +103,8 @@ TexturePtr findTexture(std::string_view name);
 /// sheets by their ".plist". Missing ones are left out. What that thread has finished is collected at the next call, or
 /// by the frame that draws it.
 void preparePictures(std::initializer_list<std::string_view> names);
+/// Whether a picture that preparePictures() started is still being decoded. Collects those that are finished.
+bool arePicturesOnTheirWay();
 /// The asset names, not the full paths, that findTexture() has failed on.
 std::set<std::string>& missingPictures();
 

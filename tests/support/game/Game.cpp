@@ -3,6 +3,7 @@
 #include "app/RewardedVideoManager.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/net/HttpClient.h"
 #include "screens/lobby/MainScene.h"
 #include "sdk/ads/IronSourceRewardedVideo.h"
@@ -41,7 +42,8 @@ void resetAll() {
 
 } // namespace
 
-Game::Game(const GameOptions& options) : Stage(options.frameSize), _seed(options.seed) {
+Game::Game(const GameOptions& options)
+    : Stage(options.frameSize), _seed(options.seed), _settlePictures(options.settlePictures) {
     base::Random::seed(options.seed);
     std::filesystem::create_directory(profile());
     _server = std::make_unique<server::LocalServer>(server::Options{.dataFolder = _folder / "server",
@@ -159,6 +161,8 @@ void Game::settleNetwork(bool withServer) {
             busy = true;
         }
     }
+    if (_settlePictures)
+        engine::pictureDecoder().waitUntilFinished();
 }
 
 } // namespace test

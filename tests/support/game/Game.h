@@ -18,13 +18,18 @@ struct GameOptions {
     bool tutorialDone = true;
     /// False stops before the launch, so that the test can prepare something; it then calls launch().
     bool startInLobby = true;
+    /// False leaves the thread that decodes pictures to its own pace, as in the game, where no frame waits for it: for
+    /// measuring. Else the frames wait for it as for the client's other threads, and a table that waits for its
+    /// pictures waits as many frames in every run.
+    bool settlePictures = true;
 };
 
 /// One in a process. Only the clock is replaced: after every frame, and after a hook that tells the player something,
 /// all that can be sent and answered without time passing has been, web transfers too; and in every frame, before the
 /// clock moves and again before its queue is run, all that the client's threads can do by themselves. So a run depends
 /// on nothing but its seed and its touches, save where the client's reads cut an answer of more than 16 KB, which the
-/// encryption sends in pieces, and the order of two threads' answers within one frame.
+/// encryption sends in pieces, and the order of two threads' answers within one frame. The pictures that a thread
+/// decodes ahead of the frames are in too.
 class Game : public Stage {
 public:
     explicit Game(const GameOptions& options = {});
@@ -62,6 +67,7 @@ private:
     void endApplication();
 
     std::uint64_t _seed;
+    bool _settlePictures;
     TempDir _folder;
     std::unique_ptr<server::LocalServer> _server;
     std::unique_ptr<desktop::Phone> _phone;
