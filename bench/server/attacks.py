@@ -811,43 +811,43 @@ def show_closings(figures, clients, opened, tried):
          NEWCOMER_GOAL_SECONDS)
 
 
-def idle_connections(build):
-    print(f"{IDLE_CONNECTIONS} connections that send nothing, more than the server has files for:")
+def hold_connections(build, count, what, words=None, meanwhile=lambda clients: None):
+    """Opens the connections on a fresh server and keeps them until it has closed them all. Returns the figures of
+    until_closed(), the connections, when they began to open, and what `meanwhile` found of them before that."""
     with running(build) as server:
         pinger = Pinger(server.port)
         clients = []
         try:
             opened = time.monotonic()
-            clients = open_connections(server.port, IDLE_CONNECTIONS)
+            clients = open_connections(server.port, count, words)
             if not clients:
-                raise CouldNotRun("no idle connection opened")
+                raise CouldNotRun(f"no {what} opened")
+            found = meanwhile(clients)
             figures = until_closed(server, pinger, clients, opened)
         finally:
             pinger.stop()
             for client in clients:
                 client.close()
+    return figures, clients, opened, found
+
+
+def idle_connections(build):
+    print(f"{IDLE_CONNECTIONS} connections that send nothing, more than the server has files for:")
+    figures, clients, opened, _ = hold_connections(build, IDLE_CONNECTIONS, "idle connection")
     inform("  spells in which the server was out of files", figures["out_of_files"], "")
     show_closings(figures, clients, opened, IDLE_CONNECTIONS)
 
 
+def turned_away_at_once(clients):
+    """Those turned away have heard nothing, not even the server's header, and so are closed and empty."""
+    sleep_until(time.monotonic() + TURNED_AWAY_GOAL_SECONDS)
+    return connections_closed(clients)
+
+
 def unfinished_logins(build):
     print(f"{UNFINISHED_LOGINS} connections that send the header and the start of a login, and then nothing:")
-    with running(build) as server:
-        pinger = Pinger(server.port)
-        clients = []
-        try:
-            opened = time.monotonic()
-            clients = open_connections(server.port, UNFINISHED_LOGINS, header() + UNFINISHED_LOGIN)
-            if not clients:
-                raise CouldNotRun("no unfinished login opened")
-            # Those turned away have heard nothing, not even the server's header, and so are closed and empty.
-            sleep_until(time.monotonic() + TURNED_AWAY_GOAL_SECONDS)
-            turned_away = connections_closed(clients)
-            figures = until_closed(server, pinger, clients, opened)
-        finally:
-            pinger.stop()
-            for client in clients:
-                client.close()
+    figures, clients, opened, turned_away = hold_connections(build, UNFINISHED_LOGINS, "unfinished login",
+                                                             header() + UNFINISHED_LOGIN, turned_away_at_once)
     show(f"  turned away within {TURNED_AWAY_GOAL_SECONDS} s of the last opening", turned_away,
          f"of {len(clients)}", len(clients) - WAITING_LOGINS, at_least=True)
     show_closings(figures, clients, opened, UNFINISHED_LOGINS)
